@@ -1,0 +1,48 @@
+# Build helpers shared by every folder.
+
+# Adds every direct subfolder of DIR that has a CMakeLists.txt, in name order.
+function(dv_add_subdirectories dir)
+  file(GLOB _lists CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*/CMakeLists.txt)
+  list(SORT _lists)
+  foreach(_list IN LISTS _lists)
+    get_filename_component(_sub ${_list} DIRECTORY)
+    add_subdirectory(${_sub})
+  endforeach()
+endfunction()
+
+# dv_test(NAME SOURCES ... [LIBS ...] [PROPERTIES ...]): one GoogleTest program, one ctest entry
+# named <arch>.<NAME>, run under Wine by the cross-compiling emulator.
+function(dv_test name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest_main)
+  add_test(NAME ${DV_ARCH}.${name} COMMAND ${name})
+  set_tests_properties(${DV_ARCH}.${name} PROPERTIES TIMEOUT 300 ${A_PROPERTIES})
+endfunction()
+
+# dv_widl(IDL OUT_BASE): header, GUID source and type library of an IDL file in DV_GEN.
+# Sets <OUT_BASE>_HEADER, <OUT_BASE>_IID and <OUT_BASE>_TLB in the caller's scope.
+function(dv_widl idl base)
+  set(_h ${DV_GEN}/${base}.h)
+  set(_i ${DV_GEN}/${base}_i.c)
+  set(_t ${DV_GEN}/${base}.tlb)
+  get_filename_component(_dir ${idl} DIRECTORY)
+  add_custom_command(
+    OUTPUT ${_h} ${_i} ${_t}
+    COMMAND ${MINGW_WIDL} ${MINGW_WIDL_ARCH} -I${MINGW_IDL_INCLUDE_DIR} -I${_dir} -I${DV_GEN} -L${MINGW_TLB_DIR}
+            -h -H ${_h} -u -U ${_i} -t -T ${_t} ${idl}
+    DEPENDS ${idl} ${ARGN}
+    COMMENT "widl ${base}.idl"
+    VERBATIM)
+  set(${base}_HEADER ${_h} PARENT_SCOPE)
+  set(${base}_IID ${_i} PARENT_SCOPE)
+  set(${base}_TLB ${_t} PARENT_SCOPE)
+endfunction()
+
+# A DLL named NAME.dll with undecorated exports from a .def file.
+function(dv_dll_properties target)
+  set_target_properties(${target} PROPERTIES PREFIX "")
+  if(NOT DV_WIN64)
+    target_link_options(${target} PRIVATE -Wl,--enable-stdcall-fixup)
+  endif()
+endfunction()

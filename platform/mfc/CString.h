@@ -1,0 +1,34 @@
+// The platform's wide string class, with the members our code uses.
+#pragma once
+#include <string>
+#include <windows.h>
+
+class CString {
+public:
+    CString() = default;
+    CString(const wchar_t* text) : m_text(text ? text : L"") {}
+    CString(const wchar_t* text, int length) : m_text(text ? std::wstring(text, length) : std::wstring()) {}
+
+    const wchar_t* GetString() const { return m_text.c_str(); }
+    operator const wchar_t*() const { return m_text.c_str(); }
+    int GetLength() const { return static_cast<int>(m_text.size()); }
+    bool IsEmpty() const { return m_text.empty(); }
+    void Empty() { m_text.clear(); }
+
+    CString& operator=(const wchar_t* text)
+    {
+        m_text = text ? text : L"";
+        return *this;
+    }
+    CString& operator+=(const wchar_t* text)
+    {
+        if (text) m_text += text;
+        return *this;
+    }
+    friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
+    friend bool operator!=(const CString& a, const CString& b) { return a.m_text != b.m_text; }
+    friend bool operator==(const CString& a, const wchar_t* b) { return a.m_text == (b ? b : L""); }
+
+private:
+    std::wstring m_text;
+};

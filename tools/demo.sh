@@ -1,0 +1,38 @@
+#!/bin/bash
+# Installs what is missing, builds both architectures, registers the add-ins with Wine's regsvr32
+# and drives them through the test vault host: tools/demo.sh [BUILD_ROOT]   (default: build/)
+set -euo pipefail
+src=$(cd "$(dirname "$0")/.." && pwd)
+root=${1:-$src/build}
+"$src/tools/setup.sh"
+export WINEDEBUG=-all
+unset DISPLAY
+mkdir -p "$root"
+root=$(cd "$root" && pwd)
+"$src/tools/build.sh" "$root"
+stop() { for p in x86_64 i686; do WINEPREFIX=$root/wine/$p wineserver -k 2>/dev/null || true; done; }
+trap stop EXIT
+run() {   # arch program args...
+    local arch=$1; shift
+    local loader=()
+    [ "$arch" = x86_64 ] && loader=(--wine64)
+    WINEPREFIX=$root/wine/$arch WINEARCH=$([ "$arch" = x86_64 ] && echo win64 || echo win32) \
+        "$src/tools/wine-run.sh" "${loader[@]}" "$@"
+}
+registered=0
+for arch in x86_64 i686; do
+    for dll in "$root/$arch"/taskaddin/DVTaskAddIn.dll "$root/$arch"/vell/Vell.dll; do
+        [ -f "$dll" ] || continue
+        run "$arch" regsvr32 /s "$dll"
+        echo "registered $arch $(basename "$dll")"
+        registered=1
+    done
+done
+demo=$root/x86_64/tests/demo/demo.exe
+if [ -f "$demo" ]; then
+    run x86_64 "$demo"
+elif [ $registered -eq 0 ]; then
+    echo "Built and tested the shared foundations. Once the add-ins exist, this command registers"
+    echo "DVTaskAddIn and Vell, runs a convert task through the test vault host (the CAD application is"
+    echo "simulated) and runs an action on a check-in and on its menu command, and prints what they did."
+fi
