@@ -1,0 +1,70 @@
+// The platform's serialisation archive: buffered little-endian integers and length-prefixed strings over a CFile.
+#pragma once
+#include <memory>
+#include <windows.h>
+#include "CException.h"
+#include "CFile.h"
+#include "CString.h"
+
+class CArchive {
+public:
+    enum Mode : UINT { store = 0, load = 1, bNoFlushOnDelete = 2 };
+
+    // The archive borrows the file; it buffers bufferSize bytes at a time.
+    CArchive(CFile* file, UINT mode, int bufferSize = 4096);
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+    // Discards what a storing archive has not written yet: close the archive to keep it.
+    ~CArchive() = default;
+
+    bool IsLoading() const { return (m_nMode & load) != 0; }
+    bool IsStoring() const { return (m_nMode & load) == 0; }
+    CFile* GetFile() const { return m_pFile; }
+
+    // Copies up to count bytes; returns the number copied (less only at the end of the data).
+    UINT Read(void* buffer, UINT count);
+    // Appends count bytes.
+    void Write(const void* buffer, UINT count);
+    // Writes the buffered bytes to the file (storing) and flushes the file.
+    void Flush();
+    // Flushes a storing archive and detaches from the file; the file stays open.
+    void Close();
+    // Detaches from the file without writing what is buffered.
+    void Abort();
+
+    // Bytes that a loading archive can still read: the buffered ones and the rest of the file.
+    ULONGLONG GetBytesLeft() const;
+
+    CArchive& operator<<(BYTE value);
+    CArchive& operator<<(WORD value);
+    CArchive& operator<<(LONG value);
+    CArchive& operator<<(DWORD value);
+    CArchive& operator<<(int value) { return *this << static_cast<LONG>(value); }
+    // The UTF-16 form: the tag FF FE FF, the length in code units, the code units.
+    CArchive& operator<<(const CString& text);
+
+    // Each raises CArchiveException(endOfFile) when the data ends first.
+    CArchive& operator>>(BYTE& value);
+    CArchive& operator>>(WORD& value);
+    CArchive& operator>>(LONG& value);
+    CArchive& operator>>(DWORD& value);
+    CArchive& operator>>(int& value);
+    // Reads the UTF-16 form or the untagged form of ANSI characters. A length beyond the bytes
+    // left is an archive exception of cause endOfFile, raised before anything is allocated.
+    CArchive& operator>>(CString& text);
+
+private:
+    void RequireLoading() const;
+    void RequireStoring() const;
+    void ReadExactly(BYTE* out, UINT count);
+    void WriteLittleEndian(ULONGLONG value, UINT size);
+    ULONGLONG ReadLittleEndian(UINT size);
+    [[noreturn]] void ThrowArchive(int cause) const;
+
+    CFile* m_pFile;
+    UINT m_nMode;
+    UINT m_nBufSize;
+    std::unique_ptr<BYTE[]> m_buffer;
+    UINT m_cur = 0;  // next byte to read, or next free byte when storing
+    UINT m_max = 0;  // end of the buffered bytes when loading
+};
