@@ -122,11 +122,11 @@ void HexStringFile::SetLength(ULONGLONG length)
     if (length > UINT_MAX)
         throw CFileException(CFileException::diskFull, 0, m_strFileName);
     const UINT newLength = static_cast<UINT>(length);
-    if (newLength > m_capacity) {
-        if (!Grow(newLength))
-            throw CFileException(CFileException::diskFull, 0, m_strFileName);
+    if (newLength > m_capacity && !Grow(newLength))
+        throw CFileException(CFileException::diskFull, 0, m_strFileName);
+    // Bytes that a longer length brings in read as zeros, never as stale buffer contents.
+    if (newLength > m_length)
         memset(m_buffer.get() + m_length, 0, newLength - m_length);
-    }
     m_length = newLength;
 }
 
