@@ -1,0 +1,59 @@
+// Move-only owners of a BSTR and a VARIANT for the task add-in's host calls.
+#pragma once
+#include <string>
+#include <utility>
+#include <windows.h>
+#include <oleauto.h>
+
+class ScopedBstr {
+public:
+    ScopedBstr() = default;
+    // A copy of text; throws nothing, a failed allocation leaves the owner null.
+    explicit ScopedBstr(const std::wstring& text)
+        : m_bstr(SysAllocStringLen(text.c_str(), static_cast<UINT>(text.size()))) {}
+    ScopedBstr(const ScopedBstr&) = delete;
+    ScopedBstr& operator=(const ScopedBstr&) = delete;
+    ScopedBstr(ScopedBstr&& other) noexcept : m_bstr(std::exchange(other.m_bstr, nullptr)) {}
+    ScopedBstr& operator=(ScopedBstr&& other) noexcept
+    {
+        if (this != &other) {
+            SysFreeString(m_bstr);
+            m_bstr = std::exchange(other.m_bstr, nullptr);
+        }
+        return *this;
+    }
+    ~ScopedBstr() { SysFreeString(m_bstr); }
+
+    BSTR get() const { return m_bstr; }
+    // For an out argument: frees what is held first.
+    BSTR* put()
+    {
+        SysFreeString(m_bstr);
+        m_bstr = nullptr;
+        return &m_bstr;
+    }
+    std::wstring Text() const { return m_bstr ? std::wstring(m_bstr, SysStringLen(m_bstr)) : std::wstring(); }
+
+private:
+    BSTR m_bstr = nullptr;
+};
+
+class ScopedVariant {
+public:
+    ScopedVariant() { VariantInit(&m_value); }
+    ScopedVariant(const ScopedVariant&) = delete;
+    ScopedVariant& operator=(const ScopedVariant&) = delete;
+    ~ScopedVariant() { VariantClear(&m_value); }
+
+    const VARIANT& get() const { return m_value; }
+    VARIANT& get() { return m_value; }
+    // For an out argument: clears what is held first.
+    VARIANT* put()
+    {
+        VariantClear(&m_value);
+        return &m_value;
+    }
+
+private:
+    VARIANT m_value;
+};

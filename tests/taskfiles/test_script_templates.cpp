@@ -1,0 +1,87 @@
+// Tests of the built-in macro templates as the add-in loads them from its resources.
+#include <gtest/gtest.h>
+#include <set>
+#include <string>
+#include "ScriptTemplates.h"
+
+namespace {
+
+// Every square-bracket token of a template, by name.
+std::set<std::wstring> BracketTokens(const std::wstring& text)
+{
+    std::set<std::wstring> names;
+    for (size_t open = text.find(L'['); open != std::wstring::npos; open = text.find(L'[', open + 1)) {
+        const size_t close = text.find(L']', open);
+        if (close == std::wstring::npos)
+            break;
+        names.insert(text.substr(open + 1, close - open - 1));
+    }
+    return names;
+}
+
+bool Holds(const std::wstring& text, const wchar_t* piece) { return text.find(piece) != std::wstring::npos; }
+
+}  // namespace
+
+TEST(ScriptTemplates, EachKindHasItsTemplate)
+{
+    const std::wstring convert = LoadScriptTemplate(1);
+    const std::wstring print = LoadScriptTemplate(2);
+    const std::wstring general = LoadScriptTemplate(3);
+    ASSERT_FALSE(convert.empty());
+    ASSERT_FALSE(print.empty());
+    ASSERT_FALSE(general.empty());
+    EXPECT_NE(convert, print);
+    // Any kind other than convert and print is a script task.
+    EXPECT_EQ(LoadScriptTemplate(0), general);
+    EXPECT_EQ(LoadScriptTemplate(7), general);
+    for (const std::wstring* t : {&convert, &print, &general}) {
+        EXPECT_TRUE(Holds(*t, L"\r\nSub main()\r\n"));
+        // Braces would be read as task-instance variables.
+        EXPECT_FALSE(Holds(*t, L"{"));
+    }
+    EXPECT_TRUE(Holds(general, L"Option Explicit"));
+    EXPECT_TRUE(BracketTokens(general).empty());
+}
+
+TEST(ScriptTemplates, ConvertNamesEveryValueItReads)
+{
+    const std::wstring convert = LoadScriptTemplate(1);
+    for (const wchar_t* placeholder : {L"<Filepath>", L"<VaultPath>", L"<TaskInstanceGuid>", L"<Supported_2017DV>",
+                                       L"<Filename>", L"<Extension>", L"<Configuration>"})
+        EXPECT_TRUE(Holds(convert, placeholder)) << placeholder;
+    const std::set<std::wstring> expected = {
+        L"ErrorLogPath", L"FileFormat", L"OutputPath", L"OutputPath2", L"OutputSheets", L"FileSheets",
+        L"NamedSheet", L"OutputConfs", L"FileConfs", L"NamedConf", L"Asm3DPDFThemePath", L"Part3DPDFThemePath",
+        L"AsmThemeAndViewsChecks", L"PartThemeAndViewsChecks", L"AsmPrimaryViews", L"PartPrimaryViews",
+        L"PdfInColor", L"PdfEmbedFonts", L"PdfHighQuality", L"PdfPrintHeaderFooter", L"PdfUsePrinterLineWeights",
+        L"IgesExportSolidSurface", L"IgesRepresentation", L"IgesExportWireframe", L"IgesCurveRepresentation",
+        L"IgesSystem", L"IgesExportFreeCurves", L"IgesExportSketchEntities", L"IgesHighCurveAccuracy",
+        L"IgesComponentsIntoOneFile", L"IgesFlattenAssemblyHierarchy", L"AcisGeometry", L"AcisVersion",
+        L"AcisOutputAsUnit", L"StepGeometry", L"StepVersion", L"ParasolidVersion", L"ParasolidFlattenHierarchy",
+        L"VrmlOutputAsUnit", L"VrmlSaveAssemblyAsOneFile", L"StlOutputAs", L"StlOutputAsUnit", L"StlQuality",
+        L"StlDontTranslatePositive", L"StlComponentsIntoOneFile", L"StlCheckForInterferences", L"TifImageType",
+        L"TifCompressionScheme", L"VtrlOkayToMeasure", L"VtrlAllowExportOfSTL", L"VtrlSaveShadedData",
+        L"VtrlSaveBOM", L"VtrlSaveMotionStudies", L"VtrlSaveMotionStudiesToAllConfs", L"VtrlRecalcMotionStudies",
+    };
+    EXPECT_EQ(BracketTokens(convert), expected);
+}
+
+TEST(ScriptTemplates, PrintNamesEveryPageSetupValue)
+{
+    const std::wstring print = LoadScriptTemplate(2);
+    for (const wchar_t* placeholder : {L"<Filepath>", L"<SelCfgOrSheet>", L"<VaultPath>", L"<TaskInstanceGuid>",
+                                       L"<None>"})
+        EXPECT_TRUE(Holds(print, placeholder)) << placeholder;
+    const std::set<std::wstring> expected = {
+        L"ErrorLogPath", L"__printer_prseltype", L"__printer_prname", L"__printer_papsize_A",
+        L"__printer_papsize_B", L"__printer_papsize_C", L"__printer_papsize_D", L"__printer_papsize_E",
+        L"__printer_papsize_A0", L"__printer_papsize_A1", L"__printer_papsize_A2", L"__printer_papsize_A3",
+        L"__printer_papsize_A4", L"__printer_papsize_DEF", L"__printer_usedrwnfo", L"__printer_defpapsize",
+        L"__printer_deforientation", L"__printer_margintype", L"__printer_margintop", L"__printer_marginbottom",
+        L"__printer_marginleft", L"__printer_marginright", L"__printer_headertype", L"__printer_headerleft",
+        L"__printer_headercenter", L"__printer_headerright", L"__printer_footertype", L"__printer_footerleft",
+        L"__printer_footercenter", L"__printer_footerright", L"__printer_copycount",
+    };
+    EXPECT_EQ(BracketTokens(print), expected);
+}
