@@ -1,8 +1,10 @@
 // HexStringFile: the growing byte buffer, its hexadecimal text and the file operations over it.
 #include "HexStringFile.h"
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <new>
+#include <cwchar>
 #include <string>
 
 namespace {
@@ -39,6 +41,11 @@ bool HexStringFile::FromHexString(const wchar_t* text)
         return false;
     m_buffer.reset();
     m_length = m_position = m_capacity = 0;
+    // The buffer grows in steps of 1024 bytes, all taken at once: growing step by step would copy
+    // the bytes decoded so far once per step.
+    const size_t pairs = (wcslen(text) + 1) / 2;
+    if (pairs > UINT_MAX - kGrowStep || (pairs && !Grow(static_cast<UINT>((pairs + kGrowStep - 1) / kGrowStep * kGrowStep))))
+        return false;
     for (size_t i = 0; text[i]; i += 2) {
         if (!text[i + 1])
             return false;
@@ -46,8 +53,6 @@ bool HexStringFile::FromHexString(const wchar_t* text)
         const int high = HexDigit(text[i]);
         const int low = HexDigit(text[i + 1]);
         if (high < 0 || low < 0)
-            return false;
-        if (m_position == m_capacity && (m_capacity > UINT_MAX - kGrowStep || !Grow(m_capacity + kGrowStep)))
             return false;
         m_buffer[m_position++] = static_cast<BYTE>(high * 16 + low);
         m_length = m_position;
@@ -91,7 +96,9 @@ void HexStringFile::Write(const void* buffer, UINT count)
     if (count > UINT_MAX - m_position)
         throw CFileException(CFileException::diskFull, 0, m_strFileName);
     if (m_position + count > m_capacity) {
-        const ULONGLONG capacity = static_cast<ULONGLONG>(m_capacity) + count + kGrowStep;
+        // At least count + 1024 more; at least doubled, so that a long archive is copied a few
+        // times rather than once per buffer written.
+        const ULONGLONG capacity = static_cast<ULONGLONG>(m_capacity) + std::max<ULONGLONG>(m_capacity, count + kGrowStep);
         if (capacity > UINT_MAX || !Grow(static_cast<UINT>(capacity)))
             throw CFileException(CFileException::diskFull, 0, m_strFileName);
     }
