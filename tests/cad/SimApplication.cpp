@@ -91,7 +91,7 @@ STDMETHODIMP SimApplication::get_Dravexa(IDravexaApp** application)
 STDMETHODIMP SimApplication::RevisionNumber(BSTR* revision)
 {
     HRESULT hr = EnterCall(L"RevisionNumber");
-    return FAILED(hr) ? hr : ReturnText(SIMCAD_REVISION, revision);
+    return FAILED(hr) ? hr : ReturnText(ControlRevision().c_str(), revision);
 }
 
 STDMETHODIMP SimApplication::get_Visible(VARIANT_BOOL* visible)

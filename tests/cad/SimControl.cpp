@@ -13,6 +13,8 @@ HWND g_dialogOwner = nullptr;
 
 struct ControlRule
 {
+    std::wstring line;       // as written, for removing a "once" rule
+    bool once = false;
     std::wstring action;
     std::wstring call;
     std::wstring argument;   // the rest of the line
@@ -40,14 +42,40 @@ std::vector<ControlRule> ReadControlRules()
             continue;
         std::wistringstream in(line);
         ControlRule rule;
+        rule.line = line;
         in >> rule.action;
-        if (rule.action != L"macroerror")
+        if (rule.action == L"once") {
+            rule.once = true;
+            in >> rule.action;
+        }
+        if (rule.action != L"macroerror" && rule.action != L"revision")
             in >> rule.call;
         std::getline(in, rule.argument);
         rule.argument = Trim(rule.argument);
         rules.push_back(rule);
     }
     return rules;
+}
+
+// Removes the first line that reads as the rule's line from the control file.
+void ConsumeRule(const ControlRule& rule)
+{
+    const std::wstring path = SimDir() + L"\\" SIMCAD_CONTROL_FILE;
+    std::wstring text;
+    if (!ReadTextFile(path, CP_UTF8, text))
+        return;
+    std::wistringstream lines(text);
+    std::wstring line, kept;
+    bool removed = false;
+    while (std::getline(lines, line)) {
+        if (!removed && Trim(line) == rule.line) {
+            removed = true;
+            continue;
+        }
+        kept += line + L"\n";
+    }
+    WriteTextFile(path, kept);
+    SimLog(L"once " + rule.line);
 }
 
 long ParseNumber(const std::wstring& text)
@@ -63,6 +91,8 @@ HRESULT EnterCall(const wchar_t* name, const std::wstring& args)
     for (const ControlRule& rule : ReadControlRules()) {
         if (rule.call != name)
             continue;
+        if (rule.once)
+            ConsumeRule(rule);
         if (rule.action == L"dialog")
             ShowDialog(rule.argument, true);
         else if (rule.action == L"grow")
@@ -84,10 +114,22 @@ HRESULT EnterCall(const wchar_t* name, const std::wstring& args)
 
 long ControlMacroError()
 {
-    for (const ControlRule& rule : ReadControlRules())
-        if (rule.action == L"macroerror")
+    for (const ControlRule& rule : ReadControlRules()) {
+        if (rule.action == L"macroerror") {
+            if (rule.once)
+                ConsumeRule(rule);
             return ParseNumber(rule.argument);
+        }
+    }
     return 0;
+}
+
+std::wstring ControlRevision()
+{
+    for (const ControlRule& rule : ReadControlRules())
+        if (rule.action == L"revision")
+            return rule.argument;
+    return SIMCAD_REVISION;
 }
 
 void SetDialogOwner(HWND owner)

@@ -10,12 +10,17 @@
 //   dialog <Call> <title>     the call first shows a modal dialog with that title, owned by the main window
 //   grow <Call> <megabytes>   the call first commits and touches that much more memory
 //   macroerror <code>         every macro run reports that error code and no success
+//   revision <text>           RevisionNumber answers that text instead of SIMCAD_REVISION
 // <Call> is the member name of the automation interface, as "SaveAs" or "RunMacroFileReportingError".
+// A rule written after "once " applies to one call only: the simulator removes its line when it applies it, so
+// that a restarted application meets the file without it (for example "once hang RunMacroFileReportingError").
 
 // Logs "call <name> <args>" and applies the control rules of that call; the result is the HRESULT to return.
 HRESULT EnterCall(const wchar_t* name, const std::wstring& args = std::wstring());
 // The "macroerror" code of the control file, 0 when none.
 long ControlMacroError();
+// The "revision" text of the control file, else SIMCAD_REVISION.
+std::wstring ControlRevision();
 
 // The window that owns the dialogs: the main window.
 void SetDialogOwner(HWND owner);

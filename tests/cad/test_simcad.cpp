@@ -383,6 +383,13 @@ TEST_F(SimCadTest, ControlFileFailsACall)
     EXPECT_HRESULT_SUCCEEDED(cad.App()->SetUserPreferenceIntegerValue(253, 0)) << "other calls are unaffected";
     cad.SetControl(L"");
     EXPECT_HRESULT_SUCCEEDED(cad.App()->SetUserPreferenceToggle(290, VARIANT_TRUE)) << "the file is read at every call";
+
+    cad.SetControl(L"once fail AppSwitchA 0x80070005\nrevision 21.2.0\n");
+    EXPECT_EQ(E_ACCESSDENIED, cad.App()->AppSwitchA(VARIANT_TRUE));
+    EXPECT_HRESULT_SUCCEEDED(cad.App()->AppSwitchA(VARIANT_TRUE)) << "a once rule is gone after its call";
+    Bstr revision;
+    ASSERT_HRESULT_SUCCEEDED(cad.App()->RevisionNumber(revision.Put()));
+    EXPECT_EQ(L"21.2.0", revision.Str()) << "the other rules of the file stay";
 }
 
 TEST_F(SimCadTest, HangEndedByTerminationAndCrashFailTheMacroCall)
