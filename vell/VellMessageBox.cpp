@@ -1,20 +1,8 @@
-// The message boxes of Vell and the function that shows them.
+// The message boxes of Vell, through the one message-box seam of the platform layer.
 #include "VellMessageBox.h"
-
-namespace {
-MessageBoxFunction g_show = [](HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
-    return MessageBoxW(owner, text, caption, type);
-};
-}
+#include "MessageBoxSeam.h"
 
 int VellMessageBox(HWND owner, const wchar_t* text, UINT type)
 {
-    return g_show(owner, text, L"Vell", type);
-}
-
-MessageBoxFunction SetMessageBoxFunction(MessageBoxFunction function)
-{
-    MessageBoxFunction previous = g_show;
-    g_show = function;
-    return previous;
+    return ShowMessageBox(owner, text, L"Vell", type);
 }

@@ -1,7 +1,8 @@
-// The texts of section "TS". Until the library's string file is consulted, every text is its English default.
+// The texts of section "TS", looked up through Lexicon.
 #include "VellText.h"
+#include "Lexicon.h"
 
-CString TsText(int, const wchar_t* defaultText)
+CString TsText(int id, const wchar_t* defaultText)
 {
-    return CString(defaultText);
+    return CString(TSS_internal(id, L"TS", nullptr, defaultText));
 }

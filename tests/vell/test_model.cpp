@@ -15,7 +15,7 @@
 #include "FileCommands.h"
 #include "PromptCommands.h"
 #include "VaultFileCommands.h"
-#include "VellMessageBox.h"
+#include "MessageBoxAnswers.h"
 #include "WaitShellCommands.h"
 
 namespace {
@@ -391,35 +391,14 @@ private:
 };
 
 struct RunFixture : ::testing::Test {
-    void SetUp() override
-    {
-        boxes().clear();
-        previous = SetMessageBoxFunction([](HWND, const wchar_t* text, const wchar_t* caption, UINT type) {
-            boxes().push_back({text, caption, type});
-            return IDOK;
-        });
-    }
-    void TearDown() override { SetMessageBoxFunction(previous); }
-
     POSITION Add(int type, const std::string& tag, std::function<bool(ActionData&)> run = nullptr)
     {
         return action.commands.AddTail(std::unique_ptr<Cmd>(new ScriptedCmd(type, &action, std::move(run), &log, tag)));
     }
 
-    struct Box {
-        std::wstring text, caption;
-        UINT type;
-    };
-    static std::vector<Box>& boxes()
-    {
-        static std::vector<Box> shown;
-        return shown;
-    }
-
     Action action;
     ActionData data;
     std::vector<std::string> log;
-    MessageBoxFunction previous = nullptr;
 };
 
 }  // namespace
@@ -428,7 +407,6 @@ TEST_F(RunFixture, EmptyActionRuns)
 {
     EXPECT_TRUE(action.Run(data));
     EXPECT_EQ(data.action, &action);
-    EXPECT_TRUE(boxes().empty());
 }
 
 TEST_F(RunFixture, ResetsEveryCommandThenExecutesInOrderIgnoringResults)
@@ -486,18 +464,20 @@ TEST_F(RunFixture, BlockCheck)
         std::vector<std::string> ran;
         for (int type : c.types)
             checked.commands.AddTail(std::unique_ptr<Cmd>(new ScriptedCmd(type, &checked, nullptr, &ran, "x")));
-        boxes().clear();
+        MessageBoxAnswers answers;
+        if (c.message)
+            answers.Answer(IDOK);
         data.parentWindow = reinterpret_cast<HWND>(0x1234);
         EXPECT_EQ(checked.Run(data), c.runs);
         EXPECT_EQ(ran.empty(), !c.runs) << "nothing is reset or run after a failed check";
+        ASSERT_EQ(answers.Shown().size(), c.message ? 1u : 0u);
         if (c.message) {
-            ASSERT_EQ(boxes().size(), 1u);
-            EXPECT_EQ(boxes()[0].text, c.message);
-            EXPECT_EQ(boxes()[0].caption, L"Vell");
-            EXPECT_EQ(boxes()[0].type, static_cast<UINT>(MB_ICONWARNING));
+            const ShownMessageBox& box = answers.Shown()[0];
+            EXPECT_EQ(box.text, c.message);
+            EXPECT_EQ(box.caption, L"Vell");
+            EXPECT_EQ(box.flags, static_cast<UINT>(MB_ICONWARNING));
+            EXPECT_EQ(box.owner, data.parentWindow);
             EXPECT_FALSE(checked.cancel);
-        } else {
-            EXPECT_TRUE(boxes().empty());
         }
     }
 }

@@ -11,7 +11,6 @@
 #include "CmdSetCardVar.h"
 #include "FakeDictionaryVault.h"
 #include "PromptCommands.h"
-#include "VellMessageBox.h"
 
 // The largest single allocation while tracking is on: malformed input must never ask for more
 // memory than its data could fill.
@@ -82,23 +81,8 @@ int Count(const std::vector<std::wstring>& calls, const std::wstring& call)
     return n;
 }
 
+// Any message box fails the test: the store shows one only when an archive cannot be written.
 struct StoreFixture : ::testing::Test {
-    void SetUp() override
-    {
-        boxes() = 0;
-        previous = SetMessageBoxFunction([](HWND, const wchar_t*, const wchar_t*, UINT) {
-            ++boxes();
-            return IDOK;
-        });
-    }
-    void TearDown() override { SetMessageBoxFunction(previous); }
-
-    static int& boxes()
-    {
-        static int shown = 0;
-        return shown;
-    }
-
     // A store that waits no time between lock attempts.
     static std::unique_ptr<ActionStore> NewStore()
     {
@@ -119,7 +103,6 @@ struct StoreFixture : ::testing::Test {
 
     FakeDictionaryVault vault;
     FakeDictionary& dictionary = vault.dictionary;
-    MessageBoxFunction previous = nullptr;
 };
 
 }  // namespace
