@@ -10,6 +10,7 @@
 #include "ArchiveTestBytes.h"
 #include "CmdSetCardVar.h"
 #include "FakeDictionaryVault.h"
+#include "MessageBoxAnswers.h"
 #include "PromptCommands.h"
 
 // The largest single allocation while tracking is on: malformed input must never ask for more
@@ -278,6 +279,37 @@ TEST_F(StoreFixture, FailedLoadLeavesListAndCountersAsTheyWere)
         EXPECT_FALSE(store->lockHeld);
         EXPECT_EQ(v.dictionary.entries.count(BusyKey), 0u);
     }
+}
+
+namespace {
+// A command that cannot be written.
+class UnwritableCmd : public Cmd {
+public:
+    explicit UnwritableCmd(Action* owner) : Cmd(CmdLabelType, owner) {}
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring())
+            throw CArchiveException(CArchiveException::genericException);
+        Cmd::Serialize(ar);
+    }
+};
+}  // namespace
+
+TEST_F(StoreFixture, ArchiveThatCannotBeWrittenIsReportedAndLeavesTheDictionaryAlone)
+{
+    std::unique_ptr<ActionStore> store = NewStore();
+    store->actions.AddTail(MakeAction(102, L"unwritable"));
+    store->actions.GetHead()->commands.AddTail(std::unique_ptr<Cmd>(new UnwritableCmd(store->actions.GetHead().get())));
+    MessageBoxAnswers answers;
+    answers.Answer(IDOK);
+    EXPECT_TRUE(store->SaveActions(&vault)) << "reported here, so the caller adds no second message";
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].text, L"Error creating archive");
+    EXPECT_EQ(answers.Shown()[0].caption, L"Vell");
+    EXPECT_EQ(answers.Shown()[0].flags, static_cast<UINT>(MB_OK));
+    EXPECT_EQ(answers.Shown()[0].owner, nullptr);
+    EXPECT_FALSE(vault.exists) << "the dictionary was not even opened";
+    EXPECT_TRUE(dictionary.calls.empty());
 }
 
 TEST_F(StoreFixture, CounterWraps)
