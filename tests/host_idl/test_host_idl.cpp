@@ -5,23 +5,15 @@
 #include <string>
 #include <vector>
 #include "QorHost.h"
+#include "QorHostTypeLib.h"
 
 namespace {
 
-// The type library is copied beside the test program.
-std::wstring TypeLibPath()
-{
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring s(path);
-    return s.substr(0, s.find_last_of(L"\\/") + 1) + L"QorHost.tlb";
-}
-
 struct TypeLib {
     ITypeLib* lib = nullptr;
-    // Registers the library too, so that GetRecordInfoFromGuids finds it (it looks the LIBID up in the
-    // registry). The registration stays: other tests of this prefix may rely on it meanwhile.
-    TypeLib() { LoadTypeLibEx(TypeLibPath().c_str(), REGKIND_REGISTER, &lib); }
+    // Registers the library too, so that GetRecordInfoFromGuids finds it. The registration stays: other tests
+    // of this prefix may rely on it meanwhile.
+    TypeLib() { RegisterQorHostTypeLib(&lib); }
     ~TypeLib() { if (lib) lib->Release(); }
     TypeLib(const TypeLib&) = delete;
     TypeLib& operator=(const TypeLib&) = delete;
