@@ -12,6 +12,7 @@
 #include "CmdSetCardVar.h"
 #include "CmdSetVar.h"
 #include "ControlCommands.h"
+#include "FakeDictionaryVault.h"
 #include "FileCommands.h"
 #include "PromptCommands.h"
 #include "VaultFileCommands.h"
@@ -496,4 +497,27 @@ TEST(StateActionData, WiresItsOwnListsForOneFile)
     EXPECT_EQ(state.data.fileCounter, 0);
     EXPECT_EQ(state.data.cursor, nullptr);
     EXPECT_TRUE(Same(StateActionData(nullptr, nullptr, L"plain.prt", 1, 2, 3).fileName, L"plain.prt"));
+}
+
+TEST(VaultReferences, CommandsAndRunContextsHoldOneReference)
+{
+    FakeDictionaryVault vault;
+    FakeDictionaryVault other;
+    {
+        Action action;
+        CmdCopyFile command(&action);
+        command.SetVault(&vault);
+        command.SetVault(&vault);
+        EXPECT_EQ(vault.references, 2u) << "the same vault again takes no second reference";
+        command.SetVault(&other);
+        EXPECT_EQ(vault.references, 1u);
+        EXPECT_EQ(other.references, 2u);
+
+        ActionData data;
+        data.SetVault(&vault);
+        StateActionData state(&vault, nullptr, L"a\\b.prt", 1, 2, 3);
+        EXPECT_EQ(vault.references, 3u);
+    }
+    EXPECT_EQ(vault.references, 1u) << "released by the destructors";
+    EXPECT_EQ(other.references, 1u);
 }
