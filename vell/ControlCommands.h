@@ -63,4 +63,6 @@ class CmdCancel : public Cmd {
 public:
     // The content text is "TRUE" or "FALSE".
     explicit CmdCancel(Action* owner) : Cmd(CmdCancelType, owner) {}
+    // Sets the action's cancel result: true when the content is exactly "TRUE", else false.
+    bool Execute(ActionData& data) override;
 };
