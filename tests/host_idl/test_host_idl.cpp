@@ -333,6 +333,9 @@ void FillRecord(ITypeInfo* type, const RecordCase& r, BYTE* element, int index, 
             *reinterpret_cast<IUnknown**>(at) = unknown;
             break;
         case VT_VARIANT: {
+            // A plain number: Wine copies a record's VARIANT fields bitwise and does not clear them when the
+            // record is cleared (Windows uses VariantCopy and VariantClear), so a text or an interface would
+            // be shared or leaked there.
             VARIANT* v = reinterpret_cast<VARIANT*>(at);
             V_VT(v) = VT_I4;
             V_I4(v) = value;
