@@ -30,3 +30,16 @@ std::unique_ptr<Action> ReadAction(CArchive& ar, int version)
     action->Serialize(ar, version);
     return action;
 }
+
+int ReadActionList(CArchive& ar, ActionList& out)
+{
+    int highest = 0;
+    const ActionListHeader header = ReadActionListHeader(ar);
+    for (int i = 0; i < header.count; ++i) {
+        std::unique_ptr<Action> action = ReadAction(ar, header.version);
+        if (action->GetMenuId() > highest)
+            highest = action->GetMenuId();
+        out.AddTail(std::move(action));
+    }
+    return highest;
+}

@@ -22,3 +22,7 @@ ActionListHeader ReadActionListHeader(CArchive& ar);
 
 // Reads one action record at the version into a new action.
 std::unique_ptr<Action> ReadAction(CArchive& ar, int version);
+
+// Reads a whole list container, appending its actions to the list; returns the highest menu id
+// read (0 when none). Raises CArchiveException when the container is malformed.
+int ReadActionList(CArchive& ar, ActionList& out);

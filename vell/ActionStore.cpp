@@ -1,6 +1,7 @@
 // The action store: lock, save counter, load, save with merge and renumbering, in the vault dictionary.
 #include "ActionStore.h"
 #include <climits>
+#include <comutil.h>
 #include <set>
 #include <wrl/client.h>
 #include "CWaitCursor.h"
@@ -21,27 +22,6 @@ const int kHighestSaveCounter = 268435457;
 const int kLockRoundMs = 5000;
 const int kLockStepMs = 50;
 
-// Owns one BSTR.
-class BstrText {
-public:
-    BstrText() = default;
-    explicit BstrText(const wchar_t* text) : m_text(SysAllocString(text)) {}
-    BstrText(const BstrText&) = delete;
-    BstrText& operator=(const BstrText&) = delete;
-    ~BstrText() { SysFreeString(m_text); }
-
-    BSTR Get() const { return m_text; }
-    BSTR* Put()
-    {
-        SysFreeString(m_text);
-        m_text = nullptr;
-        return &m_text;
-    }
-
-private:
-    BSTR m_text = nullptr;
-};
-
 // The decimal value of the leading digits, 0 when there are none; clamped to the int range.
 int LeadingDecimal(const wchar_t* text)
 {
@@ -54,24 +34,6 @@ int LeadingDecimal(const wchar_t* text)
     return static_cast<int>(value);
 }
 
-// Reads the whole list container of a hexadecimal text into a fresh list. False when the text
-// does not decode; CArchiveException when the archive is malformed.
-bool ReadStoredList(const wchar_t* text, ActionList& out, int& highestId)
-{
-    HexStringFile file;
-    if (!file.FromHexString(text))
-        return false;
-    CArchive ar(&file, CArchive::load);
-    const ActionListHeader header = ReadActionListHeader(ar);
-    for (int i = 0; i < header.count; ++i) {
-        std::unique_ptr<Action> action = ReadAction(ar, header.version);
-        if (action->GetMenuId() > highestId)
-            highestId = action->GetMenuId();
-        out.AddTail(std::move(action));
-    }
-    return true;
-}
-
 void ShowArchiveError()
 {
     VellMessageBox(nullptr, TsText(4, L"Error creating archive"), MB_OK);
@@ -82,11 +44,11 @@ bool ActionStore::LockDictionary(IQorDictionary* dictionary)
 {
     if (lockHeld)
         return true;
-    const BstrText busy(L"Busy");
+    _bstr_t busy(L"Busy");
     int remaining = kLockRoundMs;
     bool removed = false;
     for (;;) {
-        const HRESULT hr = dictionary->TestAndSetString(BusyKey, busy.Get());
+        const HRESULT hr = dictionary->TestAndSetString(BusyKey, busy.GetBSTR());
         if (FAILED(hr)) {
             Sleep(lockWaitMs);
             return false;
@@ -117,10 +79,10 @@ void ActionStore::UnlockDictionary(IQorDictionary* dictionary)
 
 int ActionStore::ReadSaveCounter(IQorDictionary* dictionary)
 {
-    BstrText text;
-    if (FAILED(dictionary->GetString(SaveCounterKey, text.Put())))
+    _bstr_t text;
+    if (FAILED(dictionary->GetString(SaveCounterKey, text.GetAddress())))
         return -1;
-    return LeadingDecimal(text.Get());
+    return LeadingDecimal(static_cast<const wchar_t*>(text));
 }
 
 void ActionStore::SerializeActions(CArchive& ar)
@@ -131,43 +93,36 @@ void ActionStore::SerializeActions(CArchive& ar)
     }
     // Read into a fresh list so that a malformed archive leaves the list as it was.
     ActionList fresh;
-    int counter = FirstActionMenuCmdId;
-    const ActionListHeader header = ReadActionListHeader(ar);
-    for (int i = 0; i < header.count; ++i) {
-        std::unique_ptr<Action> action = ReadAction(ar, header.version);
-        if (action->GetMenuId() > counter)
-            counter = action->GetMenuId();
-        fresh.AddTail(std::move(action));
-    }
+    const int highest = ReadActionList(ar, fresh);
     actions.RemoveAll();
     while (!fresh.IsEmpty())
         actions.AddTail(fresh.RemoveHead());
-    menuIdCounter = counter;
+    menuIdCounter = highest > FirstActionMenuCmdId ? highest : FirstActionMenuCmdId;
 }
 
 bool ActionStore::LoadActions(IQorVault* vault)
 {
     CWaitCursor wait;
-    const BstrText name(VellAddInDict);
+    _bstr_t name(VellAddInDict);
     ComPtr<IQorDictionary> dictionary;
-    if (FAILED(vault->GetDictionary(name.Get(), 0, dictionary.GetAddressOf())) || !dictionary)
+    if (FAILED(vault->GetDictionary(name.GetBSTR(), 0, dictionary.GetAddressOf())) || !dictionary)
         return false;
     if (!LockDictionary(dictionary.Get()))
         return false;
-    BstrText text;
-    const HRESULT read = dictionary->GetString(ActionListKey, text.Put());
+    _bstr_t text;
+    const HRESULT read = dictionary->GetString(ActionListKey, text.GetAddress());
     const int counter = SUCCEEDED(read) ? ReadSaveCounter(dictionary.Get()) : 0;
     UnlockDictionary(dictionary.Get());
     dictionary.Reset();
     if (FAILED(read))
         return false;
-    if (!text.Get()) {
+    if (!static_cast<const wchar_t*>(text)) {
         saveCounterAtLoad = counter;
         loaded = true;
         return true;
     }
     HexStringFile file;
-    if (!file.FromHexString(text.Get()))
+    if (!file.FromHexString(static_cast<const wchar_t*>(text)))
         return false;
     try {
         CArchive ar(&file, CArchive::load);
@@ -197,18 +152,21 @@ CString ActionStore::WriteHexText()
 int ActionStore::MergeStoredActions(IQorDictionary* dictionary)
 {
     const int m = loadTimeHighestId;
-    BstrText text;
-    if (FAILED(dictionary->GetString(ActionListKey, text.Put())))
+    _bstr_t text;
+    if (FAILED(dictionary->GetString(ActionListKey, text.GetAddress())))
         return -1;
-    if (!text.Get())
+    if (!static_cast<const wchar_t*>(text))
         return m;
 
     // The whole stored list is read before anything changes, so a malformed one changes nothing.
+    HexStringFile file;
+    if (!file.FromHexString(static_cast<const wchar_t*>(text)))
+        return -1;
     ActionList stored;
     int highestStored = 0;
     try {
-        if (!ReadStoredList(text.Get(), stored, highestStored))
-            return -1;
+        CArchive ar(&file, CArchive::load);
+        highestStored = ReadActionList(ar, stored);
     } catch (const CArchiveException&) {
         return -1;
     } catch (const CFileException&) {
@@ -260,9 +218,9 @@ bool ActionStore::SaveActions(IQorVault* vault)
         return true;
     }
 
-    const BstrText name(VellAddInDict);
+    _bstr_t name(VellAddInDict);
     ComPtr<IQorDictionary> dictionary;
-    if (FAILED(vault->GetDictionary(name.Get(), 1, dictionary.GetAddressOf())) || !dictionary)
+    if (FAILED(vault->GetDictionary(name.GetBSTR(), 1, dictionary.GetAddressOf())) || !dictionary)
         return false;
     if (!LockDictionary(dictionary.Get()))
         return false;
@@ -303,11 +261,11 @@ bool ActionStore::SaveActions(IQorVault* vault)
     const int counter = a < kHighestSaveCounter ? a + 1 : 1;
     Str counterText;
     counterText.Format(L"%d", counter);
-    const BstrText counterBstr(counterText);
-    const BstrText listBstr(text);
-    bool written = SUCCEEDED(dictionary->SetString(SaveCounterKey, counterBstr.Get()));
+    _bstr_t counterBstr(counterText.c_str());
+    _bstr_t listBstr(text.GetString());
+    bool written = SUCCEEDED(dictionary->SetString(SaveCounterKey, counterBstr.GetBSTR()));
     if (written)
-        written = SUCCEEDED(dictionary->SetString(ActionListKey, listBstr.Get()));
+        written = SUCCEEDED(dictionary->SetString(ActionListKey, listBstr.GetBSTR()));
     if (written)
         saveCounterAtLoad = counter;
     UnlockDictionary(dictionary.Get());
