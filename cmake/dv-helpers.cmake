@@ -47,3 +47,15 @@ function(dv_dll_properties target)
     target_link_options(${target} PRIVATE -Wl,--enable-stdcall-fixup)
   endif()
 endfunction()
+
+# dv_com_server_fixture(NAME TARGET): registers TARGET's DLL with Wine's regsvr32 before the tests that
+# require the fixture NAME_<arch> (FIXTURES_REQUIRED) and removes the registration after them. The tests
+# <arch>.NAME.register and <arch>.NAME.unregister do it; a test that checks the removal DEPENDS on the latter.
+function(dv_com_server_fixture name target)
+  add_test(NAME ${DV_ARCH}.${name}.register
+           COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} regsvr32 /s $<TARGET_FILE:${target}>)
+  add_test(NAME ${DV_ARCH}.${name}.unregister
+           COMMAND ${CMAKE_CROSSCOMPILING_EMULATOR} regsvr32 /s /u $<TARGET_FILE:${target}>)
+  set_tests_properties(${DV_ARCH}.${name}.register PROPERTIES FIXTURES_SETUP ${name}_${DV_ARCH})
+  set_tests_properties(${DV_ARCH}.${name}.unregister PROPERTIES FIXTURES_CLEANUP ${name}_${DV_ARCH})
+endfunction()
