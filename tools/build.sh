@@ -17,5 +17,6 @@ conf() {   # arch winearch
 }
 conf x86_64 win64
 conf i686 win32
-cmake --build "$root/x86_64" || exit 1
-cmake --build "$root/i686" || exit 1
+# Start no new compile while the machine is already busier than its cores (several builds at once).
+cmake --build "$root/x86_64" -- -l "$(nproc)" || exit 1
+cmake --build "$root/i686" -- -l "$(nproc)" || exit 1
