@@ -144,16 +144,19 @@ TEST_F(TaskValues, ConversionOnRead)
         VARIANT value;
         VariantInit(&value);
         ASSERT_TRUE(GetTaskValue(host.TaskSetupObject(task).Get(), name.c_str(), &value)) << c.reason;
-        if (c.text != L"!")
+        if (c.text != L"!") {
             EXPECT_EQ(TaskValueText(value), c.text) << c.reason;
+        }
         LONG integer = 0;
         EXPECT_EQ(Raised([&] { integer = TaskValueInteger(value); }), c.integerFault) << c.reason;
-        if (c.integerFault == S_OK)
+        if (c.integerFault == S_OK) {
             EXPECT_EQ(integer, c.integer) << c.reason;
+        }
         bool boolean = false;
         EXPECT_EQ(Raised([&] { boolean = TaskValueBoolean(value); }), c.booleanFault) << c.reason;
-        if (c.booleanFault == S_OK)
+        if (c.booleanFault == S_OK) {
             EXPECT_EQ(boolean, c.boolean) << c.reason;
+        }
         EXPECT_EQ(TaskValueBooleanWord(value), c.booleanWord) << c.reason;
         VariantClear(&value);
     }
