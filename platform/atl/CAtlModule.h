@@ -40,5 +40,6 @@ private:
     LONG m_nLockCnt = 0;
 };
 
-// The module object of this binary; set while it lives.
+// The module object of this binary; set while it lives. Every binary that creates objects of ours defines
+// exactly one (a DLL its CAtlDllModule, a test program a module with an empty object map).
 extern CAtlModule* _pAtlModule;

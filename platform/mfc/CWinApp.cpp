@@ -37,7 +37,6 @@ BOOL AfxDllMain(HINSTANCE instance, DWORD reason)
     try {
         CWinApp* app = AfxGetStaticModuleState()->m_pCurrentWinApp;
         if (reason == DLL_PROCESS_ATTACH) {
-            DisableThreadLibraryCalls(instance);
             AfxWinInit(instance);
             return app ? app->InitInstance() : TRUE;
         }
