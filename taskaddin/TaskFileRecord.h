@@ -18,5 +18,5 @@ struct TaskFileRecord {
     bool isNative = false;       // extension "dvxprt", "dvxasm" or "dvxdrw"
     bool isPrintedDocument = false;
     bool underVaultRoot = false;
-    const TaskFileRecord* source = nullptr;  // output: the source whose macro produced it (not owned)
+    TaskFileRecord* source = nullptr;  // output: the source whose macro produced it (not owned)
 };

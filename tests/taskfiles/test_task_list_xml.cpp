@@ -75,7 +75,7 @@ TEST_F(TaskListXml, SelectionHasTheFourElementsOfEachFile)
 
 TEST_F(TaskListXml, OutputsCarryTheirSourceLabelAndPathByKind)
 {
-    const TaskFileRecord source = Source(5, 3, L"C:\\Vault\\a.dvxdrw", 2);
+    TaskFileRecord source = Source(5, 3, L"C:\\Vault\\a.dvxdrw", 2);
     TaskFileRecord output;
     output.path = L"C:\\Vault\\out\\a.pdf";
     output.label = L"Sheet1";
