@@ -1,10 +1,10 @@
 // TaskFileList: collecting the files of a command, access checks and the XML lists.
 #include "TaskFileList.h"
-#include <shlwapi.h>
 #include <comdef.h>
 #include "ComFailure.h"
 #include "ComOwners.h"
 #include "InstanceValues.h"
+#include "TaskValues.h"
 #include "TaskListXml.h"
 #include "TaskPaths.h"
 #include "TypedSafeArray.h"
@@ -72,7 +72,7 @@ void TaskFileList::CollectFiles(IQorVault* host, IQorTaskInstance* instance, SAF
             const CommandFileRecord& item = list[i];
             const std::wstring path = TextOf(item.path);
             if (item.objectKind == QorObject_File) {
-                if (!*PathFindExtensionW(path.c_str()))
+                if (!HasExtension(path))
                     continue;
                 auto record = std::make_unique<TaskFileRecord>();
                 record->path = path;
@@ -109,10 +109,10 @@ void TaskFileList::CollectFiles(IQorVault* host, IQorTaskInstance* instance, SAF
     // Referenced files in the version the source references, or the latest.
     bool referencedVersions = false;
     ScopedVariant choice;
-    if (ReadInstanceValue(instance, L"SourceRefs", choice))
-        referencedVersions = (ValueAsInt(choice.get()) & 1) != 0;
-    else if (ReadInstanceValue(instance, L"__printer_refversiontype", choice))
-        referencedVersions = ValueAsInt(choice.get()) == 0;
+    if (GetTaskValue(instance, L"SourceRefs", choice.put()))
+        referencedVersions = (TaskValueInteger(choice.get()) & 1) != 0;
+    else if (GetTaskValue(instance, L"__printer_refversiontype", choice.put()))
+        referencedVersions = TaskValueInteger(choice.get()) == 0;
     ThrowIfFailed(get->Prepare(0, referencedVersions ? VARIANT_TRUE : VARIANT_FALSE), L"Could not get the files.");
     ThrowIfFailed(get->GetFiles(0, 0), L"Could not get the files.");
 
@@ -169,7 +169,7 @@ HRESULT TaskFileList::ReadTaskKind(IQorTaskInstance* instance, int& kind)
     const HRESULT hr = instance->GetValue(name.get(), value.put());
     if (FAILED(hr))
         return hr;
-    kind = hr == S_FALSE ? 3 : ValueAsInt(value.get());
+    kind = hr == S_FALSE ? 3 : TaskValueInteger(value.get());
     return S_OK;
 }
 
@@ -250,7 +250,7 @@ HRESULT TaskFileList::ReadList(IQorTaskInstance* instance, std::vector<TaskFileR
         const HRESULT hr = instance->GetValue(name.get(), value.put());
         if (hr != S_OK)
             return hr;
-        const std::wstring text = ValueAsText(value.get());
+        const std::wstring text = TaskValueText(value.get());
         ParseListXml(CreateListDocument().Get(), text, files);
         return S_OK;
     } catch (const _com_error& e) {

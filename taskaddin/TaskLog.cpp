@@ -4,6 +4,7 @@
 #include "ComFailure.h"
 #include "ComOwners.h"
 #include "InstanceValues.h"
+#include "TaskValues.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ std::wstring TaskScriptContext::LogFilePath()
     std::wstring path = vaultRoot;
     while (!path.empty() && path.back() == L'\\')
         path.pop_back();
-    AppendPathPart(path, ValueAsText(value.get()));
+    AppendPathPart(path, TaskValueText(value.get()));
     AppendPathPart(path, instanceId);
     return path + L".log";
 }

@@ -1,6 +1,5 @@
 // Path texts and vault lookups of the task add-in.
 #include "TaskPaths.h"
-#include <shlwapi.h>
 #include "ComFailure.h"
 #include "ComOwners.h"
 
@@ -39,10 +38,22 @@ std::wstring ExtensionOfPath(const std::wstring& path)
 
 std::wstring CanonicalPath(const std::wstring& path)
 {
-    wchar_t buffer[MAX_PATH] = {};
-    if (path.size() >= MAX_PATH || !PathCanonicalizeW(buffer, path.c_str()))
+    if (path.empty())
         return path;
-    return buffer;
+    const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return path;
+    std::wstring full(size, L'\0');
+    const DWORD length = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size)
+        return path;
+    full.resize(length);
+    return full;
+}
+
+bool HasExtension(const std::wstring& path)
+{
+    return NameOfPath(path).find(L'.') != std::wstring::npos;
 }
 
 bool FileExists(const std::wstring& path)

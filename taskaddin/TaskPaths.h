@@ -16,7 +16,9 @@ std::wstring FolderOfPath(const std::wstring& path);
 std::wstring NameOfPath(const std::wstring& path);
 // The text after the last "." of the path, or the whole path when it has none.
 std::wstring ExtensionOfPath(const std::wstring& path);
-// The path with "." and ".." resolved (unchanged when it cannot be resolved).
+// Whether the file name of the path has an extension (a "." in its last component).
+bool HasExtension(const std::wstring& path);
+// The full path with "." and ".." resolved (unchanged when it cannot be resolved).
 std::wstring CanonicalPath(const std::wstring& path);
 bool FileExists(const std::wstring& path);
 
