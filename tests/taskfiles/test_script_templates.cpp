@@ -1,5 +1,6 @@
 // Tests of the built-in macro templates as the add-in loads them from its resources.
 #include <gtest/gtest.h>
+#include <windows.h>
 #include <set>
 #include <string>
 #include "ScriptTemplates.h"
@@ -84,4 +85,21 @@ TEST(ScriptTemplates, PrintNamesEveryPageSetupValue)
         L"__printer_footercenter", L"__printer_footerright", L"__printer_copycount",
     };
     EXPECT_EQ(BracketTokens(print), expected);
+}
+
+TEST(ScriptTemplates, TheAddInCarriesTheSameTemplates)
+{
+    HMODULE dll = LoadLibraryExW(TASKADDIN_DLL, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(dll, nullptr);
+    for (const wchar_t* name : {L"CONVERT", L"PRINT", L"GENERAL"}) {
+        HRSRC found = FindResourceW(dll, name, L"VBA");
+        EXPECT_NE(found, nullptr) << testing::PrintToString(std::wstring(name));
+    }
+    HRSRC convert = FindResourceW(dll, L"CONVERT", L"VBA");
+    ASSERT_NE(convert, nullptr);
+    const std::string bytes(static_cast<const char*>(LockResource(LoadResource(dll, convert))),
+                            SizeofResource(dll, convert));
+    const std::wstring linked = LoadScriptTemplate(1);
+    EXPECT_EQ(std::wstring(bytes.begin(), bytes.end()), linked) << "the test program links the add-in's resources";
+    FreeLibrary(dll);
 }
