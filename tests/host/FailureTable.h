@@ -1,0 +1,29 @@
+// FailureTable: failures that tests inject into host methods, once, a number of times or always.
+#pragma once
+#include <windows.h>
+#include <string>
+#include <vector>
+
+namespace testhost {
+
+class FailureTable {
+public:
+    // The next `count` calls of the method (bare or qualified name) fail with `code`.
+    void FailNext(const std::wstring& method, HRESULT code, int count = 1);
+    // Every call of the method fails with `code` until Clear.
+    void FailAlways(const std::wstring& method, HRESULT code);
+    void Clear() { m_entries.clear(); }
+
+    // True, with the code, when this call of the qualified method is to fail; uses up one failure.
+    bool Take(const std::wstring& qualified, HRESULT& code);
+
+private:
+    struct Entry {
+        std::wstring method;
+        HRESULT code;
+        int remaining;  // -1: always
+    };
+    std::vector<Entry> m_entries;
+};
+
+} // namespace testhost

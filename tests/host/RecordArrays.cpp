@@ -1,0 +1,60 @@
+// Record arrays at the host boundary: the checks of a handed-in array and the making of out arrays.
+#include "RecordArrays.h"
+#include <string>
+#include "QorHost.h"
+
+namespace testhost {
+
+void CheckRecordArray(SAFEARRAY* array, const wchar_t* recordName, ULONG recordSize)
+{
+    std::wstring what = std::wstring(L"The array of ") + recordName;
+    if (array->cLocks != 0)
+        Fail(E_INVALIDARG, what + L" is still locked: release its access and unlock it before handing it over.");
+    if (SafeArrayGetDim(array) != 1)
+        Fail(E_INVALIDARG, what + L" must have one dimension.");
+    if (array->cbElements != recordSize)
+        Fail(E_INVALIDARG, what + L" has elements of " + std::to_wstring(array->cbElements) + L" bytes, not " +
+                               std::to_wstring(recordSize) + L".");
+    if (!(array->fFeatures & FADF_RECORD))
+        Fail(E_INVALIDARG, what + L" is not an array of records.");
+    IRecordInfo* info = nullptr;
+    if (FAILED(SafeArrayGetRecordInfo(array, &info)) || !info)
+        Fail(E_INVALIDARG, what + L" has no record type.");
+    BSTR name = nullptr;
+    HRESULT hr = info->GetName(&name);
+    info->Release();
+    bool sameName = SUCCEEDED(hr) && name && lstrcmpiW(name, recordName) == 0;
+    std::wstring actual = name ? name : L"(none)";
+    SysFreeString(name);
+    if (!sameName)
+        Fail(E_INVALIDARG, what + L" holds records of type " + actual + L".");
+}
+
+void DestroyTakenArray(SAFEARRAY* array)
+{
+    HRESULT hr = SafeArrayDestroy(array);
+    if (FAILED(hr))
+        Fail(hr, L"The handed-over array cannot be destroyed.");
+}
+
+IRecordInfo* HostRecordInfo(const GUID& recordGuid)
+{
+    IRecordInfo* info = nullptr;
+    HRESULT hr = GetRecordInfoFromGuids(LIBID_QorHostLib, 5, 21, 9, recordGuid, &info);
+    if (FAILED(hr))
+        Fail(hr, L"The host's record type is not available (the host's type library must be registered: RegisterQorHostTypeLib).");
+    return info;
+}
+
+SAFEARRAY* NewRecordArray(const GUID& recordGuid, ULONG count)
+{
+    IRecordInfo* info = HostRecordInfo(recordGuid);
+    SAFEARRAYBOUND bound = {count, 0};
+    SAFEARRAY* array = SafeArrayCreateEx(VT_RECORD, 1, &bound, info);
+    info->Release();
+    if (!array)
+        Fail(E_OUTOFMEMORY, L"The record array cannot be made.");
+    return array;
+}
+
+} // namespace testhost

@@ -1,0 +1,44 @@
+// Record arrays at the host boundary: taking over an array of records that an add-in hands in, and
+// making an array of records for an add-in.
+#pragma once
+#include <windows.h>
+#include <oleauto.h>
+#include "HostFault.h"
+
+namespace testhost {
+
+// Checks that an array handed to the host is a one-dimensional array of the named record with every
+// access released (nothing locked), reads each element, then destroys the array, as the host takes
+// it over. Raises HostFault with E_INVALIDARG for another kind of array, and leaves a locked array
+// alone (it cannot be destroyed).
+template <class Record, class Read>
+void TakeRecordArray(SAFEARRAY* array, const wchar_t* recordName, Read read);
+
+// The record info of a host record, from the host's registered type library.
+IRecordInfo* HostRecordInfo(const GUID& recordGuid);
+// A new one-dimensional array of `count` cleared records, for the caller to fill and own.
+SAFEARRAY* NewRecordArray(const GUID& recordGuid, ULONG count);
+
+// Implementation helpers of TakeRecordArray.
+void CheckRecordArray(SAFEARRAY* array, const wchar_t* recordName, ULONG recordSize);
+void DestroyTakenArray(SAFEARRAY* array);
+
+template <class Record, class Read>
+void TakeRecordArray(SAFEARRAY* array, const wchar_t* recordName, Read read)
+{
+    if (!array)
+        Fail(E_INVALIDARG, std::wstring(L"No array of ") + recordName + L" was given.");
+    try {
+        CheckRecordArray(array, recordName, sizeof(Record));
+        const Record* records = static_cast<const Record*>(array->pvData);
+        for (ULONG i = 0; i < array->rgsabound[0].cElements; ++i)
+            read(records[i]);
+    } catch (...) {
+        if (array->cLocks == 0)
+            SafeArrayDestroy(array);
+        throw;
+    }
+    DestroyTakenArray(array);
+}
+
+} // namespace testhost
