@@ -51,18 +51,6 @@ private:
     long m_id;
 };
 
-// A version argument: VT_EMPTY, a missing argument (VT_ERROR) and 0 mean the latest version (0).
-long VersionArgument(const VARIANT& version)
-{
-    if (version.vt == VT_EMPTY || version.vt == VT_ERROR)
-        return 0;
-    VARIANT number;
-    VariantInit(&number);
-    if (FAILED(VariantChangeType(&number, const_cast<VARIANT*>(&version), 0, VT_I4)))
-        Fail(E_INVALIDARG, L"The version must be a number.");
-    return number.lVal;
-}
-
 HRESULT CQorFile::QueryInterface(REFIID riid, void** out)
 {
     if (!out)

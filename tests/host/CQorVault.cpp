@@ -157,11 +157,34 @@ HRESULT CQorVault::CreateUtility(QorUtilKind kind, IDispatch** utility)
     long kindNumber = kind;
     return m_host->Run(L"IQorVault::CreateUtility", Args(kindNumber), [&] {
         RequireOut(utility);
-        if (kind != QorUtil_VariableManager)
-            Fail(E_NOTIMPL, L"The test host makes no utility of kind " + ArgNumber(kindNumber) + L".");
-        IQorVariableMgr* manager = this;
-        manager->AddRef();
-        *utility = manager;
+        switch (kind) {
+        case QorUtil_BatchGet:
+            *utility = NewBatchGet(m_host);
+            break;
+        case QorUtil_BatchListing:
+            *utility = NewBatchListing(m_host);
+            break;
+        case QorUtil_BatchAdd:
+            *utility = NewBatchAdd(m_host);
+            break;
+        case QorUtil_BatchCheckIn:
+            *utility = NewBatchCheckIn(m_host);
+            break;
+        case QorUtil_BatchCardUpdate:
+            *utility = NewBatchCardUpdate(m_host);
+            break;
+        case QorUtil_BatchReferences:
+            *utility = NewBatchReferences(m_host);
+            break;
+        case QorUtil_VariableManager: {
+            IQorVariableMgr* manager = this;
+            manager->AddRef();
+            *utility = manager;
+            break;
+        }
+        default:
+            Fail(E_INVALIDARG, L"Unknown utility kind " + ArgNumber(kindNumber) + L".");
+        }
         return S_OK;
     });
 }

@@ -28,6 +28,7 @@ const KnownCode kKnownCodes[] = {
     {static_cast<HRESULT>(0x80040213), L"E_QOR_FILE_NOT_FOUND", L"The file could not be found."},
     {static_cast<HRESULT>(0x80040214), L"E_QOR_FOLDER_NOT_FOUND", L"The folder could not be found."},
     {static_cast<HRESULT>(0x80040241), L"E_QOR_INVALID_ID", L"The id is not valid."},
+    {static_cast<HRESULT>(0x80040252), L"E_QOR_VARIABLE_NOT_FOUND", L"The variable could not be found."},
 };
 
 } // namespace

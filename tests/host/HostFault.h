@@ -30,5 +30,6 @@ constexpr HRESULT kQorFileNotFound = static_cast<HRESULT>(0x80040213);
 constexpr HRESULT kQorFolderNotFound = static_cast<HRESULT>(0x80040214);
 constexpr HRESULT kQorNameAlreadyExists = static_cast<HRESULT>(0x8004020F);
 constexpr HRESULT kQorInvalidId = static_cast<HRESULT>(0x80040241);
+constexpr HRESULT kQorVariableNotFound = static_cast<HRESULT>(0x80040252);
 
 } // namespace testhost

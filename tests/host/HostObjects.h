@@ -25,6 +25,12 @@ IQorUserGroup* NewUserGroup(std::shared_ptr<HostState> host, long groupId);
 IQorVariable* NewVariable(std::shared_ptr<HostState> host, long variableId);
 IQorWorkflow* NewWorkflow(std::shared_ptr<HostState> host, long workflowId);
 IQorWorkflowState* NewWorkflowState(std::shared_ptr<HostState> host, long stateId);
+IQorBatchGet* NewBatchGet(std::shared_ptr<HostState> host);
+IQorBatchListing* NewBatchListing(std::shared_ptr<HostState> host);
+IQorBatchAdd* NewBatchAdd(std::shared_ptr<HostState> host);
+IQorBatchCheckIn* NewBatchCheckIn(std::shared_ptr<HostState> host);
+IQorBatchCardUpdateFolders* NewBatchCardUpdate(std::shared_ptr<HostState> host);
+IQorBatchReferences* NewBatchReferences(std::shared_ptr<HostState> host);
 
 // How IsNull answers: flag and result agree (S_OK while items remain, S_FALSE at the end), or the
 // inverted result (S_FALSE while items remain, S_OK at the end) of the workflow lists. The flag is
@@ -37,6 +43,10 @@ IQorPosition* NewPosition(std::shared_ptr<HostState> host, std::wstring kind, st
 // Takes the next item of a position and advances it; false at the end. Raises HostFault with
 // E_INVALIDARG for a null position, one the host did not make, or one over another kind of list.
 bool NextPositionItem(IQorPosition* position, const wchar_t* kind, long& item);
+
+// A version argument: VT_EMPTY, a missing argument (VT_ERROR) and 0 mean the latest version (0);
+// other values are changed to a number, and raise HostFault with E_INVALIDARG when they cannot be.
+long VersionArgument(const VARIANT& version);
 
 // A copy of a text for the caller to free; raises HostFault when out of memory.
 BSTR AllocText(const std::wstring& text);

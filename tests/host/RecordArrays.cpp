@@ -2,13 +2,14 @@
 #include "RecordArrays.h"
 #include <string>
 #include "QorHost.h"
+#include "QorHostTypeLib.h"
 
 namespace testhost {
 
-void CheckRecordArray(SAFEARRAY* array, const wchar_t* recordName, ULONG recordSize)
+void CheckRecordArray(SAFEARRAY* array, const wchar_t* recordName, ULONG recordSize, bool mayBeLocked)
 {
     std::wstring what = std::wstring(L"The array of ") + recordName;
-    if (array->cLocks != 0)
+    if (!mayBeLocked && array->cLocks != 0)
         Fail(E_INVALIDARG, what + L" is still locked: release its access and unlock it before handing it over.");
     if (SafeArrayGetDim(array) != 1)
         Fail(E_INVALIDARG, what + L" must have one dimension.");
@@ -41,8 +42,12 @@ IRecordInfo* HostRecordInfo(const GUID& recordGuid)
 {
     IRecordInfo* info = nullptr;
     HRESULT hr = GetRecordInfoFromGuids(LIBID_QorHostLib, 5, 21, 9, recordGuid, &info);
+    // Where a test has not registered the host's type library yet, it is registered from beside the
+    // program, as the host's setup would have done.
+    if (FAILED(hr) && SUCCEEDED(RegisterQorHostTypeLib()))
+        hr = GetRecordInfoFromGuids(LIBID_QorHostLib, 5, 21, 9, recordGuid, &info);
     if (FAILED(hr))
-        Fail(hr, L"The host's record type is not available (the host's type library must be registered: RegisterQorHostTypeLib).");
+        Fail(hr, L"The host's record type is not available: the host's type library is neither registered nor beside the program.");
     return info;
 }
 

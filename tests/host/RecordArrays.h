@@ -14,13 +14,18 @@ namespace testhost {
 template <class Record, class Read>
 void TakeRecordArray(SAFEARRAY* array, const wchar_t* recordName, Read read);
 
+// Checks a one-dimensional array of the named record that stays the caller's (it may still be
+// accessed) and reads each element. Raises HostFault with E_INVALIDARG for another kind of array.
+template <class Record, class Read>
+void ReadRecordArray(SAFEARRAY* array, const wchar_t* recordName, Read read);
+
 // The record info of a host record, from the host's registered type library.
 IRecordInfo* HostRecordInfo(const GUID& recordGuid);
 // A new one-dimensional array of `count` cleared records, for the caller to fill and own.
 SAFEARRAY* NewRecordArray(const GUID& recordGuid, ULONG count);
 
 // Implementation helpers of TakeRecordArray.
-void CheckRecordArray(SAFEARRAY* array, const wchar_t* recordName, ULONG recordSize);
+void CheckRecordArray(SAFEARRAY* array, const wchar_t* recordName, ULONG recordSize, bool mayBeLocked = false);
 void DestroyTakenArray(SAFEARRAY* array);
 
 template <class Record, class Read>
@@ -39,6 +44,17 @@ void TakeRecordArray(SAFEARRAY* array, const wchar_t* recordName, Read read)
         throw;
     }
     DestroyTakenArray(array);
+}
+
+template <class Record, class Read>
+void ReadRecordArray(SAFEARRAY* array, const wchar_t* recordName, Read read)
+{
+    if (!array)
+        Fail(E_INVALIDARG, std::wstring(L"No array of ") + recordName + L" was given.");
+    CheckRecordArray(array, recordName, sizeof(Record), true);
+    const Record* records = static_cast<const Record*>(array->pvData);
+    for (ULONG i = 0; i < array->rgsabound[0].cElements; ++i)
+        read(records[i]);
 }
 
 } // namespace testhost

@@ -51,7 +51,7 @@ struct TaskRecord {
     // Instance variables read by IQorTaskInstance::GetVariable: by number ("{#n}") and by name.
     std::map<long, HostVariant> numberedVariables;
     std::map<std::wstring, HostVariant> namedVariables;
-    std::wstring instanceId = L"{00000000-0000-0000-0000-000000000001}";
+    std::wstring instanceId;  // a GUID text, one per task of the host
 
     // Set by the add-in on the setup object.
     long options = 0;

@@ -35,6 +35,9 @@ TaskRecord& TestHost::AddTask(const std::wstring& name)
 {
     m_state->tasks.push_back(std::make_unique<TaskRecord>());
     m_state->tasks.back()->name = name;
+    wchar_t id[48];
+    swprintf(id, 48, L"{00000000-0000-0000-0000-%012u}", static_cast<unsigned>(m_state->tasks.size()));
+    m_state->tasks.back()->instanceId = id;
     return *m_state->tasks.back();
 }
 

@@ -298,7 +298,7 @@ void VaultModel::CheckIn(long fileId, long userId, const std::wstring& comment, 
     if (file.checkedOutUserId != userId)
         Fail(kQorFileNotLockedByYou, L"The file " + file.name + L" is not checked out by you.");
     std::string content = ReadBytes(FilePath(fileId));
-    if (overwriteLatest) {
+    if (overwriteLatest || file.neverCheckedIn) {
         VersionRecord& latest = file.versions.back();
         latest.content = content;
         latest.comment = comment;
@@ -307,6 +307,7 @@ void VaultModel::CheckIn(long fileId, long userId, const std::wstring& comment, 
         long number = static_cast<long>(file.versions.size()) + 1;
         file.versions.push_back(VersionRecord{number, userId, Now(), L"", comment, content});
     }
+    file.neverCheckedIn = false;
     file.localVersion = static_cast<long>(file.versions.size());
     UndoCheckOut(fileId);
 }
@@ -393,6 +394,27 @@ void VaultModel::SetCardValue(long fileId, const std::wstring& variable, const s
             return;
         }
     file.cardValues.push_back(CardValueRecord{variable, configuration, value});
+}
+
+const HostVariant* VaultModel::FolderCardValue(long folderId, const std::wstring& variable)
+{
+    Folder(folderId);
+    for (const CardValueRecord& value : m_folderCardValues[folderId])
+        if (SameText(value.variable, variable))
+            return &value.value;
+    return nullptr;
+}
+
+void VaultModel::SetFolderCardValue(long folderId, const std::wstring& variable, const HostVariant& value)
+{
+    Folder(folderId);
+    std::vector<CardValueRecord>& values = m_folderCardValues[folderId];
+    for (CardValueRecord& entry : values)
+        if (SameText(entry.variable, variable)) {
+            entry.value = value;
+            return;
+        }
+    values.push_back(CardValueRecord{variable, L"", value});
 }
 
 Dictionary* VaultModel::FindDictionary(const std::wstring& name)

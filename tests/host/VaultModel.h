@@ -44,6 +44,14 @@ struct FileRecord {
     long stateId = 0;                     // workflow state; 0: none
     std::vector<std::wstring> configurations;
     std::vector<CardValueRecord> cardValues;
+    bool neverCheckedIn = false;  // added by a batch add: its first check-in is version 1
+};
+
+// A reference from a file (an output) to a source file as seen in a folder.
+struct ReferenceRecord {
+    long fileId = 0;
+    long sourceFileId = 0;
+    long sourceFolderId = 0;
 };
 
 struct UserRecord {
@@ -144,6 +152,10 @@ public:
     void SetCardValue(long fileId, const std::wstring& variable, const std::wstring& configuration,
                       const HostVariant& value);
 
+    // Card values of a folder, by variable (ignoring case); null when absent.
+    const HostVariant* FolderCardValue(long folderId, const std::wstring& variable);
+    void SetFolderCardValue(long folderId, const std::wstring& variable, const HostVariant& value);
+
     // Dictionaries by name (ignoring case); null when absent.
     Dictionary* FindDictionary(const std::wstring& name);
     Dictionary& CreateDictionary(const std::wstring& name);
@@ -154,6 +166,7 @@ public:
     long loggedInUserId = 0;   // set to the first user by the constructor
     std::wstring computerName;  // the local computer's name by default
     std::set<long> deniedFileIds;  // files for which IQorFolder::HasPermission answers false
+    std::vector<ReferenceRecord> references;
 
 private:
     long NextId(long& counter) { return counter++; }
@@ -167,6 +180,7 @@ private:
     std::map<long, StateRecord> m_states;
     std::map<long, VariableRecord> m_variables;
     std::map<std::wstring, Dictionary, NoCaseLess> m_dictionaries;
+    std::map<long, std::vector<CardValueRecord>> m_folderCardValues;
     long m_nextFolderId = RootFolderId + 1;
     long m_nextFileId = 1001;  // file ids never meet folder ids in small vaults, so a swap shows
     long m_nextUserId = 2;

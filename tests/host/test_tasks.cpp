@@ -127,4 +127,50 @@ TEST_F(TasksTest, SetStateRefusesAnArrayStillLocked)
     EXPECT_EQ(SafeArrayDestroy(array), S_OK) << "a refused array stays the caller's";
 }
 
+// An object that counts its references, standing for an add-in's page callback.
+class CountedObject final : public IUnknown {
+public:
+    STDMETHODIMP QueryInterface(REFIID riid, void** out) override
+    {
+        *out = nullptr;
+        if (!IsEqualIID(riid, IID_IUnknown))
+            return E_NOINTERFACE;
+        *out = this;
+        AddRef();
+        return S_OK;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++refs; }
+    STDMETHODIMP_(ULONG) Release() override { return --refs; }
+    ULONG refs = 1;
+};
+
+TEST_F(TasksTest, SetupPagesAreTakenOverWithTheirCallbacks)
+{
+    ASSERT_EQ(RegisterQorHostTypeLib(), S_OK);
+    CountedObject callback;
+    {
+        ComPtr<IQorTaskProperties> properties;
+        ASSERT_EQ(host.TaskSetupObject(setup).As(&properties), S_OK);
+        IRecordInfo* info = nullptr;
+        ASSERT_EQ(GetRecordInfoFromGuids(LIBID_QorHostLib, 5, 21, 9, __uuidof(TaskPageRecord), &info), S_OK);
+        SAFEARRAY* pages = SafeArrayCreateVectorEx(VT_RECORD, 0, 2, info);
+        info->Release();
+        auto* records = static_cast<TaskPageRecord*>(pages->pvData);
+        for (int i = 0; i < 2; ++i) {
+            records[i].caption = SysAllocString(i == 0 ? L"Menu Command" : L"Script");
+            records[i].window = 0x100 + i;
+            records[i].callback = &callback;
+            callback.AddRef();  // one reference per page, for the host
+        }
+        ASSERT_EQ(properties->SetSetupPages(pages), S_OK);
+    }
+    ASSERT_TRUE(setup.pagesSet);
+    ASSERT_EQ(setup.pages.size(), 2u);
+    EXPECT_EQ(setup.pages[1].caption, L"Script");
+    EXPECT_EQ(setup.pages[1].window, 0x101);
+    EXPECT_EQ(callback.refs, 3u) << "the host holds the two references it was given, and no more";
+    setup.pages.clear();
+    EXPECT_EQ(callback.refs, 1u);
+}
+
 } // namespace

@@ -1,0 +1,155 @@
+// HostedAddIn: the host's side of DescribeAddIn and HandleCommand against an add-in the test supplies.
+#include "HostTestFixture.h"
+#include <atomic>
+#include <functional>
+#include "HostedAddIn.h"
+#include "QorHostTypeLib.h"
+
+using Microsoft::WRL::ComPtr;
+using testhost::CommandItem;
+using testhost::HostCommand;
+
+namespace {
+
+// An add-in whose two methods the test writes.
+class FakeAddIn final : public IQorAddIn5 {
+public:
+    std::function<HRESULT(QorAddInInfo*, IDispatch*, IQorCommandRegistrar*)> describe;
+    std::function<HRESULT(QorCmd*, SAFEARRAY**)> handle;
+
+    STDMETHODIMP QueryInterface(REFIID riid, void** out) override
+    {
+        *out = nullptr;
+        if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_IQorAddIn5))
+            return E_NOINTERFACE;
+        *out = static_cast<IQorAddIn5*>(this);
+        AddRef();
+        return S_OK;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++m_refs; }
+    STDMETHODIMP_(ULONG) Release() override
+    {
+        ULONG refs = --m_refs;
+        if (refs == 0)
+            delete this;
+        return refs;
+    }
+    STDMETHODIMP DescribeAddIn(QorAddInInfo* info, IDispatch* vault, IQorCommandRegistrar* registrar) override
+    {
+        return describe(info, vault, registrar);
+    }
+    STDMETHODIMP HandleCommand(QorCmd* cmd, SAFEARRAY** items) override { return handle(cmd, items); }
+
+private:
+    std::atomic<ULONG> m_refs{1};
+};
+
+class HostedAddInTest : public HostTestFixture {
+protected:
+    HostedAddInTest()
+    {
+        RegisterQorHostTypeLib();
+        fake = new FakeAddIn;
+        ComPtr<IQorAddIn5> addIn;
+        *addIn.ReleaseAndGetAddressOf() = fake;
+        hosted = std::make_unique<testhost::HostedAddIn>(host, addIn);
+    }
+
+    static SAFEARRAY* NewItems(long objectId)
+    {
+        IRecordInfo* info = nullptr;
+        GetRecordInfoFromGuids(LIBID_QorHostLib, 5, 21, 9, __uuidof(CommandFileRecord), &info);
+        SAFEARRAY* array = SafeArrayCreateVectorEx(VT_RECORD, 0, 1, info);
+        info->Release();
+        auto* record = static_cast<CommandFileRecord*>(array->pvData);
+        record->objectId = objectId;
+        record->objectKind = QorObject_Folder;
+        record->path = SysAllocString(L"C:\\chosen");
+        return array;
+    }
+
+    FakeAddIn* fake = nullptr;
+    std::unique_ptr<testhost::HostedAddIn> hosted;
+};
+
+TEST_F(HostedAddInTest, DescribeHandsTheVaultAndARegistrarAndFreesTheTexts)
+{
+    fake->describe = [](QorAddInInfo* info, IDispatch* vault, IQorCommandRegistrar* registrar) {
+        ComPtr<IQorVault> asVault;
+        if (!vault || FAILED(vault->QueryInterface(IID_IQorVault, reinterpret_cast<void**>(asVault.GetAddressOf()))))
+            return E_FAIL;
+        info->name = SysAllocString(L"Vell");
+        info->version = 2018010065;
+        info->hostMajor = 18;
+        registrar->AddHook(AfterCheckInCommand, 0);
+        return S_OK;
+    };
+    testhost::AddInDescription description = hosted->Describe();
+    EXPECT_EQ(description.result, S_OK);
+    EXPECT_EQ(description.name, L"Vell");
+    EXPECT_EQ(description.company, L"");
+    EXPECT_EQ(description.version, 2018010065);
+    EXPECT_EQ(description.hostMajor, 18);
+    ASSERT_EQ(host.Hooks().size(), 1u);
+    EXPECT_EQ(host.Hooks()[0].type, AfterCheckInCommand);
+}
+
+TEST_F(HostedAddInTest, RunTakesOverWhatTheAddInLeavesInTheRecordAndTheSlot)
+{
+    testhost::TaskRecord& task = host.AddTask(L"Print");
+    ComPtr<IDispatch> ownObject = host.TaskSetupObject(task);
+    fake->handle = [&](QorCmd* cmd, SAFEARRAY** items) {
+        if (cmd->cancel != 0 || !cmd->vault || !*items)
+            return E_UNEXPECTED;
+        auto* first = static_cast<CommandFileRecord*>((*items)->pvData);
+        if ((*items)->rgsabound[0].cElements != 1 || first->objectId != 1001 || lstrcmpW(first->path, L"C:\\a.txt"))
+            return E_INVALIDARG;
+        // As a launch does: a new item array in place of the old, a page caption and the add-in itself.
+        SafeArrayDestroy(*items);
+        *items = NewItems(7);
+        cmd->text = SysAllocString(L"Page");
+        cmd->taskObject = ownObject.Get();
+        ownObject->AddRef();
+        cmd->cancel = -1;
+        return S_OK;
+    };
+    HostCommand command;
+    command.type = LaunchCommand;
+    command.hasText = true;
+    command.text = L"OK";
+    command.taskObject = host.TaskInstanceObject(task);
+    command.items.push_back(CommandItem{1001, 2, 0, L"C:\\a.txt", L"", QorObject_File, 0});
+    testhost::CommandOutcome outcome = hosted->Run(command);
+
+    EXPECT_EQ(outcome.result, S_OK);
+    EXPECT_EQ(outcome.cancel, -1);
+    EXPECT_EQ(outcome.text, L"Page");
+    EXPECT_TRUE(outcome.taskObjectReplaced);
+    EXPECT_EQ(outcome.taskObject.Get(), ownObject.Get());
+    EXPECT_TRUE(outcome.itemsReplaced);
+    EXPECT_FALSE(outcome.itemsFault);
+    ASSERT_EQ(outcome.items.size(), 1u);
+    EXPECT_EQ(outcome.items[0].objectId, 7);
+    EXPECT_EQ(outcome.items[0].objectKind, QorObject_Folder);
+    EXPECT_EQ(outcome.items[0].path, L"C:\\chosen");
+}
+
+TEST_F(HostedAddInTest, AnArrayLeftLockedIsAFaultOfTheAddIn)
+{
+    SAFEARRAY* kept = nullptr;
+    fake->handle = [&](QorCmd*, SAFEARRAY** items) {
+        void* data = nullptr;
+        SafeArrayAccessData(*items, &data);
+        kept = *items;
+        return S_OK;
+    };
+    HostCommand command;
+    command.type = RunCommand;
+    testhost::CommandOutcome outcome = hosted->Run(command);
+    EXPECT_TRUE(outcome.itemsFault);
+    EXPECT_FALSE(outcome.itemsReplaced);
+    SafeArrayUnaccessData(kept);
+    EXPECT_EQ(SafeArrayDestroy(kept), S_OK) << "the host left the locked array alone";
+}
+
+} // namespace
