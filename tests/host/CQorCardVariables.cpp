@@ -3,6 +3,7 @@
 #include <atomic>
 #include "DispatchStub.h"
 #include "HostObjects.h"
+#include "RecordArrays.h"
 
 namespace testhost {
 
@@ -89,13 +90,54 @@ HRESULT CQorCardVariables::GetValueInFolder(BSTR name, BSTR configuration, long 
     });
 }
 
+// The file's card values as of a version (the test vault keeps one set of values for all versions),
+// one element per value whose variable the vault defines, and the version's number, revision and
+// workflow state name. The caller destroys the array and frees the record's texts.
 HRESULT CQorCardVariables::GetVersionValues(VARIANT versionNumber, long folderId, SAFEARRAY** values,
                                             VersionInfoRecord* info)
 {
     ResetOut(values);
+    if (info)
+        *info = VersionInfoRecord{};
     return m_host->Run(L"IQorVersionValues::GetVersionValues", Args(versionNumber, folderId), [&] {
-        (void)info;
-        Fail(E_NOTIMPL, L"The test host does not give version values yet.");
+        RequireOut(values);
+        RequireOut(info);
+        VaultModel& model = m_host->model;
+        FileRecord& file = model.File(m_fileId);
+        if (file.folderId != folderId)
+            Fail(E_INVALIDARG, L"The file is not in folder " + ArgNumber(folderId) + L".");
+        long version = VersionArgument(versionNumber);
+        if (version <= 0)
+            version = static_cast<long>(file.versions.size());
+        if (version > static_cast<long>(file.versions.size()))
+            Fail(E_INVALIDARG, L"The file " + file.name + L" has no version " + ArgNumber(version) + L".");
+        std::vector<const CardValueRecord*> known;
+        for (const CardValueRecord& value : file.cardValues)
+            if (model.FindVariableByName(value.variable))
+                known.push_back(&value);
+        SAFEARRAY* array = NewRecordArray(__uuidof(VersionValueRecord), static_cast<ULONG>(known.size()));
+        auto* records = static_cast<VersionValueRecord*>(array->pvData);
+        try {
+            for (size_t i = 0; i < known.size(); ++i) {
+                records[i].variableId = model.FindVariableByName(known[i]->variable)->id;
+                records[i].configuration = AllocText(known[i]->configuration);
+                known[i]->value.CopyTo(&records[i].value);
+            }
+            const StateRecord* state = model.FindState(file.stateId);
+            BSTR revision = AllocText(file.versions[version - 1].revision);
+            try {
+                info->workflowState = AllocText(state ? state->name : std::wstring());
+            } catch (...) {
+                SysFreeString(revision);
+                throw;
+            }
+            info->revision = revision;
+            info->version = version;
+        } catch (...) {
+            SafeArrayDestroy(array);
+            throw;
+        }
+        *values = array;
         return S_OK;
     });
 }

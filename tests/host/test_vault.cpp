@@ -300,6 +300,41 @@ TEST_F(VaultTest, CardValuesByVariableAndConfiguration)
     EXPECT_EQ(values.As(&versionValues), S_OK);
 }
 
+TEST_F(VaultTest, VersionValuesGiveTheDefinedVariablesAndTheVersionsState)
+{
+    long description = host.Model().AddVariable(L"Description", QorVariable_Text, 0);
+    long workflow = host.Model().AddWorkflow(L"Release");
+    host.Model().File(part).stateId = host.Model().AddState(workflow, L"Approved");
+    host.Model().File(part).versions[0].revision = L"A";
+    host.Model().SetCardValue(part, L"Description", L"Default", testhost::HostVariant::Text(L"Bracket"));
+    host.Model().SetCardValue(part, L"Undefined", L"", testhost::HostVariant::Int(1));
+    ComPtr<IDispatch> object;
+    ASSERT_EQ(vault->GetObject(QorObject_File, part, &object), S_OK);
+    ComPtr<IQorFile> file;
+    ASSERT_EQ(object.As(&file), S_OK);
+    ComPtr<IQorCardVariables> values;
+    ASSERT_EQ(file->GetCardVariables(nullptr, &values), S_OK);
+    ComPtr<IQorVersionValues> versionValues;
+    ASSERT_EQ(values.As(&versionValues), S_OK);
+    VARIANT version;
+    version.vt = VT_I4;
+    version.lVal = 1;
+    SAFEARRAY* array = nullptr;
+    VersionInfoRecord info = {};
+    EXPECT_EQ(versionValues->GetVersionValues(version, VaultModel::RootFolderId, &array, &info), E_INVALIDARG)
+        << "the file is not in that folder";
+    ASSERT_EQ(versionValues->GetVersionValues(version, projects, &array, &info), S_OK);
+    ASSERT_EQ(array->rgsabound[0].cElements, 1u) << "only values of defined variables";
+    auto* record = static_cast<VersionValueRecord*>(array->pvData);
+    EXPECT_EQ(record->variableId, description);
+    EXPECT_STREQ(record->configuration, L"Default");
+    EXPECT_STREQ(record->value.bstrVal, L"Bracket");
+    EXPECT_EQ(SafeArrayDestroy(array), S_OK);
+    EXPECT_EQ(info.version, 1);
+    EXPECT_EQ(Take(info.revision), L"A");
+    EXPECT_EQ(Take(info.workflowState), L"Approved");
+}
+
 TEST_F(VaultTest, ObjectsKeepTheHostAliveAndAreCounted)
 {
     EXPECT_EQ(host.LiveObjects(), 1) << "the vault the fixture holds";
