@@ -2,6 +2,7 @@
 #include "HostTestFixture.h"
 #include <atomic>
 #include <functional>
+#include "CommandItems.h"
 #include "HostedAddIn.h"
 #include "QorHostTypeLib.h"
 
@@ -150,6 +151,37 @@ TEST_F(HostedAddInTest, AnArrayLeftLockedIsAFaultOfTheAddIn)
     EXPECT_FALSE(outcome.itemsReplaced);
     SafeArrayUnaccessData(kept);
     EXPECT_EQ(SafeArrayDestroy(kept), S_OK) << "the host left the locked array alone";
+}
+
+// The fields that differ between readers: a swapped pair for the add events, the path in the second
+// text for the second add events, and a folder marked by objectId 0 in the menu command.
+TEST_F(HostedAddInTest, ItemsAreFilledForEachCommandType)
+{
+    long folder = host.Model().AddFolder(testhost::VaultModel::RootFolderId, L"Parts");
+    long file = host.Model().AddFile(folder, L"A.dvxprt", "");
+    std::wstring path = host.Model().FilePath(file);
+    struct Case {
+        const char* why;
+        CommandItem item;
+        long objectId;
+        long folderId;
+        long thirdId;
+        std::wstring secondText;
+    } cases[] = {
+        {"run: file and folder", testhost::FileItem(host, RunCommand, file), file, folder, 0, L""},
+        {"menu: the parent in the third id", testhost::FileItem(host, MenuCommand, file), file, folder, folder, L""},
+        {"after add: the ids swapped", testhost::FileItem(host, AfterAddCommand, file), folder, file, 0, L""},
+        {"second add: the path in the second text", testhost::FileItem(host, AfterAddSecondCommand, file), folder, 0, 0,
+         path},
+        {"menu: a folder has objectId 0", testhost::FolderItem(host, MenuCommand, folder), 0, folder, 0, L""},
+        {"launch: a folder's id is the objectId", testhost::FolderItem(host, LaunchCommand, folder), folder, 0, 0, L""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.item.objectId, c.objectId) << c.why;
+        EXPECT_EQ(c.item.folderId, c.folderId) << c.why;
+        EXPECT_EQ(c.item.thirdId, c.thirdId) << c.why;
+        EXPECT_EQ(c.item.secondText, c.secondText) << c.why;
+    }
 }
 
 } // namespace
