@@ -8,7 +8,10 @@
 #include "DVTaskAddIn.h"
 #include "IDispatchImpl.h"
 #include "QorHost.h"
+#include "DVManager.h"
+#include "TaskFileList.h"
 #include "TaskKind.h"
+#include "TaskScriptContext.h"
 #include "TypedSafeArray.h"
 
 class CDVTaskAddIn : public CComObjectRootEx<CComMultiThreadModel>,
@@ -62,10 +65,25 @@ public:
     HRESULT Launch(IQorVault* vault, QorCmd* cmd, SAFEARRAY** items);
     HRESULT SaveLaunchPage(IQorVault* vault, QorCmd* cmd);
 
+    // The run of a task instance from its values to its last progress report: 0 success, 1 no file or a
+    // cancel request, negative the first failure. The source records go to files, which the caller owns.
+    HRESULT RunTask(IQorVault* vault, IQorTaskInstance* instance, QorCmd* cmd, SAFEARRAY** items,
+                    TaskSourceFiles& files);
+    // Answers the host's suspend, resume and cancel requests: raises the COM failure 1 for a cancel and the
+    // host's failure of a state call.
+    void PollSuspendCancel(IQorTaskInstance* instance);
+    // Sets the final state, message and result files of the instance; 1 when it is being cancelled.
+    HRESULT ReportResult(IQorTaskInstance* instance, HRESULT runResult, const TaskSourceFiles& files);
+
     // The task kind of the task object of the current command; 0 until read.
     TaskKind m_taskKind = TaskKind(0);
+    // The run's file list, the CAD application it drives and the macro builder, kept for the object's life.
+    TaskFileList m_fileList;
+    DVManager m_manager;
+    TaskScriptContext m_scriptContext;
 
 private:
     HRESULT Describe(QorAddInInfo* info, IQorCommandRegistrar* registrar);
     HRESULT Dispatch(QorCmd* cmd, SAFEARRAY** items);
+    HRESULT CheckThemeAccess(IQorTaskInstance* instance, const TaskFileRecord& record, const std::wstring& logPath);
 };

@@ -16,11 +16,6 @@ HRESULT CDVTaskAddIn::CreateDetailsPage(IQorVault*, QorCmd*)
     return E_NOTIMPL;
 }
 
-HRESULT CDVTaskAddIn::Run(IQorVault*, QorCmd*, SAFEARRAY**)
-{
-    return E_NOTIMPL;
-}
-
 HRESULT CDVTaskAddIn::Launch(IQorVault*, QorCmd*, SAFEARRAY**)
 {
     return E_NOTIMPL;

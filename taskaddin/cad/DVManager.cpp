@@ -272,6 +272,8 @@ HRESULT DVManager::CloseCad(bool wait, HRESULT result)
             result = application->QuitApplication();
     }
 
+    // A process that is gone needs no closing; the text of the failure that brought the run here stays.
+    bool closeFailed = false;
     if (!gone) {
         const CadTimings& timings = Timings();
         bool ended = false;
@@ -283,11 +285,10 @@ HRESULT DVManager::CloseCad(bool wait, HRESULT result)
         }
         if (!ended) {
             SetError(11, L"Failed to close DRAVEX application.");
+            closeFailed = true;
             if (SUCCEEDED(result))
                 result = E_FAIL;
         }
-    } else {
-        lastError.clear();
     }
 
     application.Reset();
@@ -298,7 +299,7 @@ HRESULT DVManager::CloseCad(bool wait, HRESULT result)
         process = nullptr;
         pid = 0;
     }
-    return lastError.empty() ? S_OK : result;
+    return closeFailed ? result : S_OK;
 }
 
 HRESULT DVManager::RestartCad(HRESULT result)

@@ -49,8 +49,8 @@ public:
     void SetRunOptions(TaskFileList* resultList, int taskKind, IQorTaskInstance* instance, int year);
 
     HRESULT StartCad();
-    // Closes the application: politely when result is a success, then by force. S_OK when nothing is
-    // left to report, else the failure.
+    // Closes the application: politely when result is a success, then by force. S_OK unless the process
+    // survived its termination (lastError then says so and the failure is returned).
     HRESULT CloseCad(bool wait, HRESULT result);
     HRESULT RestartCad(HRESULT result);
     // Before each file: restarts after 100 runs or a grown working set, starts when none runs. Raises

@@ -48,7 +48,7 @@ TEST_F(AddInCommands, TaskCommandsGoToTheirHandlers)
         {SetupPagesCommand, E_NOTIMPL, "CreateSetupPages is not built yet"},
         {SetupClosedCommand, E_NOTIMPL, "SaveSetupPages is not built yet"},
         {DetailsPageCommand, E_NOTIMPL, "CreateDetailsPage is not built yet"},
-        {RunCommand, E_NOTIMPL, "Run is not built yet"},
+        {RunCommand, E_POINTER, "Run needs a task instance, and this is the setup object"},
         {LaunchCommand, E_NOTIMPL, "Launch is not built yet"},
         {LaunchClosedCommand, E_NOTIMPL, "SaveLaunchPage is not built yet"},
     };

@@ -37,11 +37,15 @@ protected:
         ASSERT_HRESULT_SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
         ShortenTimings();
         dir = NewSimDir();
+        DeleteFileW((dir + L"\\" SIMCAD_LOG_FILE).c_str());  // left by an earlier program of the same process id
         RegDeleteTreeW(HKEY_CURRENT_USER, AddInKey().c_str());
     }
     void TearDown() override
     {
         manager.reset();
+        DeleteFileW((dir + L"\\" SIMCAD_LOG_FILE).c_str());
+        DeleteFileW((dir + L"\\copy.dvb").c_str());
+        RemoveDirectoryW(dir.c_str());
         RegDeleteTreeW(HKEY_CURRENT_USER, AddInKey().c_str());
         CoUninitialize();
     }

@@ -1,0 +1,357 @@
+// The task run through HandleCommand (43) with the test vault host and the simulated CAD application: convert,
+// print and script runs, no files, suspend and resume, cancel, a failing macro and the 3D PDF theme check.
+#include <gtest/gtest.h>
+#include <atomic>
+#include <deque>
+#include <sstream>
+#include "CAtlDllModule.h"
+#include "CComObject.h"
+#include "CDVTaskAddIn.h"
+#include "DispatchStub.h"
+#include "HostedAddIn.h"
+#include "SimCad.h"
+#include "SimFile.h"
+#include "TypedSafeArray.h"
+
+using Microsoft::WRL::ComPtr;
+using testhost::HostVariant;
+using testhost::TaskRecord;
+
+namespace {
+
+CAtlDllModule testModule(nullptr, LIBID_DVTaskAddInLib);
+
+// A fresh folder for the simulated application's log, named for the processes started from now on.
+std::wstring NewSimDir()
+{
+    static int counter = 0;
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    std::wstring dir = std::wstring(temp) + L"taskrun-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                       std::to_wstring(++counter);
+    CreateDirectoryW(dir.c_str(), nullptr);
+    DeleteFileW((dir + L"\\" SIMCAD_LOG_FILE).c_str());  // left by an earlier program of the same process id
+    SetEnvironmentVariableW(SIMCAD_DIR_VARIABLE, dir.c_str());
+    return dir;
+}
+
+void RemoveSimDir(const std::wstring& dir)
+{
+    DeleteFileW((dir + L"\\" SIMCAD_LOG_FILE).c_str());
+    DeleteFileW((dir + L"\\" SIMCAD_CONTROL_FILE).c_str());
+    RemoveDirectoryW(dir.c_str());
+}
+
+// The instance as the add-in sees it, answering GetState from a script of states (each kept in the task's
+// record, as if the host had set it) until the script runs out.
+class ScriptedInstance final : public testhost::DispatchStub<IQorTaskInstance> {
+public:
+    ScriptedInstance(ComPtr<IDispatch> object, TaskRecord& task, std::deque<long> states)
+        : task(task), states(std::move(states))
+    {
+        object.As(&inner);
+    }
+    STDMETHODIMP QueryInterface(REFIID riid, void** out) override
+    {
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_IDispatch) && !IsEqualIID(riid, IID_IQorTaskInstance))
+            return E_NOINTERFACE;
+        *out = static_cast<IQorTaskInstance*>(this);
+        AddRef();
+        return S_OK;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++refs; }
+    STDMETHODIMP_(ULONG) Release() override
+    {
+        ULONG left = --refs;
+        if (!left)
+            delete this;
+        return left;
+    }
+    STDMETHODIMP GetValue(BSTR name, VARIANT* value) override { return inner->GetValue(name, value); }
+    STDMETHODIMP SetValue(BSTR name, VARIANT value) override { return inner->SetValue(name, value); }
+    STDMETHODIMP GetVariable(VARIANT key, VARIANT* value) override { return inner->GetVariable(key, value); }
+    STDMETHODIMP GetInstanceId(BSTR* id) override { return inner->GetInstanceId(id); }
+    STDMETHODIMP GetName(BSTR* name) override { return inner->GetName(name); }
+    STDMETHODIMP GetState(long* state) override
+    {
+        if (!states.empty()) {
+            task.state = states.front();
+            states.pop_front();
+        }
+        return inner->GetState(state);
+    }
+    STDMETHODIMP SetState(long state, long code, BSTR message, VARIANT results, long reserved) override
+    {
+        return inner->SetState(state, code, message, results, reserved);
+    }
+    STDMETHODIMP StartProgress(long total, long reserved, BSTR path) override
+    {
+        return inner->StartProgress(total, reserved, path);
+    }
+    STDMETHODIMP SetProgress(long position, BSTR text) override { return inner->SetProgress(position, text); }
+
+private:
+    ~ScriptedInstance() = default;
+    ComPtr<IQorTaskInstance> inner;
+    TaskRecord& task;
+    std::deque<long> states;
+    std::atomic<ULONG> refs{1};
+};
+
+const wchar_t ConvertScript[] =
+    L"Sub main()\n"
+    L"  Set doc = Application.OpenDoc(\"<Filepath>\", 3)\n"
+    L"  If InStr(\"<Filepath>\", \"crash\") > 0 Then Sim.Crash\n"
+    L"  out = Replace(Replace(\"<Filepath>\", \"\\Parts\\\", \"\\Out\\\"), \".dvxprt\", \".step\")\n"
+    L"  doc.SaveAs out\n"
+    L"  Application.CloseDoc \"<Filepath>\"\n"
+    L"End Sub\n";
+
+const wchar_t PrintScript[] =
+    L"Sub main()\n"
+    L"  Set doc = Application.OpenDoc(\"<Filepath>\", 3)\n"
+    L"  doc.PrintOut \"\", 1\n"
+    L"  Application.CloseDoc \"<Filepath>\"\n"
+    L"End Sub\n";
+
+const wchar_t LogScript[] = L"Sub main()\n  Sim.Log \"ran <Filepath>\"\nEnd Sub\n";
+
+class TaskRunTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_HRESULT_SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+        CadTimings& t = DVManager::Timings();
+        t.rotLookups = 600;
+        t.rotLookupMs = 50;
+        t.quitPolls = 100;
+        t.terminatePolls = 100;
+        t.closePollMs = 50;
+        t.watchdogRoundMs = 100;
+        t.suspendPollMs = 10;
+        simDir = NewSimDir();
+        parts = host.Model().AddFolder(testhost::VaultModel::RootFolderId, L"Parts");
+        host.Model().AddFolder(testhost::VaultModel::RootFolderId, L"Out");
+        host.Model().AddFolder(testhost::VaultModel::RootFolderId, L"Logs");
+        ASSERT_EQ(S_OK, CComObject<CDVTaskAddIn>::CreateInstance(&addIn));
+        addIn->AddRef();
+    }
+    void TearDown() override
+    {
+        addIn->Release();
+        RemoveSimDir(simDir);
+        CoUninitialize();
+    }
+
+    long AddPart(const std::wstring& name) { return host.Model().AddFile(parts, name, "configuration Default\n"); }
+
+    TaskRecord& NewInstance(long kind, const wchar_t* script)
+    {
+        TaskRecord& task = host.AddTask(L"Task");
+        task.values[L"__type"] = HostVariant::Int(kind);
+        task.values[L"__script"] = HostVariant::Text(script);
+        task.values[L"ErrorLogPath"] = HostVariant::Text(L"\\Logs\\");
+        task.values[L"FileFormat"] = HostVariant::Text(L"STEP (*.step)");
+        task.values[L"RefToSource"] = HostVariant::Bool(true);
+        return host.AddTaskInstance(task);
+    }
+
+    // Runs the instance on the files as the host does; states, when given, script the instance's GetState.
+    testhost::CommandOutcome Run(TaskRecord& instance, const std::vector<long>& fileIds, std::deque<long> states = {})
+    {
+        testhost::HostCommand command;
+        command.type = 43;
+        for (long id : fileIds) {
+            testhost::CommandItem item;
+            item.objectId = id;
+            item.folderId = host.Model().File(id).folderId;
+            item.path = host.Model().FilePath(id);
+            item.extraValue = 1;
+            command.items.push_back(item);
+        }
+        ComPtr<IDispatch> object = host.TaskInstanceObject(instance);
+        command.taskObject = object;
+        if (!states.empty())
+            command.taskObject.Attach(new ScriptedInstance(object, instance, std::move(states)));
+        testhost::HostedAddIn hosted(host, ComPtr<IQorAddIn5>(addIn));
+        return hosted.Run(command);
+    }
+    HRESULT RunResult(TaskRecord& instance, const std::vector<long>& fileIds, std::deque<long> states = {})
+    {
+        testhost::CommandOutcome outcome = Run(instance, fileIds, std::move(states));
+        cancel = outcome.cancel;
+        return outcome.result;
+    }
+
+    std::vector<std::wstring> SimLog() const
+    {
+        std::vector<std::wstring> lines;
+        std::wstring text;
+        if (!ReadTextFile(simDir + L"\\" SIMCAD_LOG_FILE, CP_UTF8, text))
+            return lines;
+        std::wistringstream in(text);
+        for (std::wstring line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == L'\r')
+                line.pop_back();
+            lines.push_back(line);
+        }
+        return lines;
+    }
+    int CountSimLog(const std::wstring& prefix) const
+    {
+        int count = 0;
+        for (const std::wstring& line : SimLog())
+            count += line.rfind(prefix, 0) == 0;
+        return count;
+    }
+    std::wstring LogText(TaskRecord& instance)
+    {
+        std::wstring text;
+        ReadTextFile(root.Path() + L"\\Logs\\" + instance.instanceId + L".log", CP_ACP, text);
+        return text;
+    }
+
+    testhost::TempFolder root;
+    testhost::TestHost host{root.Path()};
+    std::wstring simDir;
+    long parts = 0;
+    CComObject<CDVTaskAddIn>* addIn = nullptr;
+    short cancel = 0;
+};
+
+TEST_F(TaskRunTest, ConvertRunAddsReferencesAndChecksInTheOutputs)
+{
+    long bracket = AddPart(L"bracket.dvxprt"), plate = AddPart(L"plate.dvxprt");
+    TaskRecord& instance = NewInstance(1, ConvertScript);
+    ASSERT_EQ(S_OK, RunResult(instance, {bracket, plate}));
+
+    ASSERT_FALSE(instance.stateReports.empty());
+    const testhost::TaskStateReport& report = instance.stateReports.back();
+    EXPECT_EQ(TaskState_Finished, report.state) << report.message;
+    EXPECT_EQ(0, report.code);
+    EXPECT_FALSE(report.hasMessage);
+    long stepBracket = host.Model().FileIdFromPath(root.Path() + L"\\Out\\bracket.step");
+    long stepPlate = host.Model().FileIdFromPath(root.Path() + L"\\Out\\plate.step");
+    ASSERT_NE(0, stepBracket) << "the outputs are added to the vault";
+    ASSERT_NE(0, stepPlate);
+    const std::vector<testhost::ReferenceRecord>& references = host.Model().references;
+    ASSERT_EQ(2u, references.size()) << "each output references its source";
+    EXPECT_EQ(stepBracket, references[0].fileId);
+    EXPECT_EQ(bracket, references[0].sourceFileId);
+    EXPECT_EQ(stepPlate, references[1].fileId);
+    EXPECT_EQ(plate, references[1].sourceFileId);
+    for (long output : {stepBracket, stepPlate}) {
+        const testhost::FileRecord& file = host.Model().File(output);
+        EXPECT_EQ(0, file.checkedOutUserId) << "checked in";
+        EXPECT_EQ(L"DRAVEX Task Add-in", file.versions.back().comment);
+    }
+    // Outputs first, then the sources, each with the constant 1.
+    ASSERT_EQ(4u, report.results.size());
+    EXPECT_EQ(stepBracket, report.results[0].fileId);
+    EXPECT_EQ(bracket, report.results[2].fileId);
+    EXPECT_EQ(1, report.results[2].constantOne);
+    EXPECT_EQ(3, instance.progressTotal) << "two files and the adding step";
+    ASSERT_TRUE(instance.Value(L"__output_list"));
+    EXPECT_NE(std::wstring::npos, instance.Value(L"__output_list")->Describe().find(L"plate.step"));
+    ASSERT_TRUE(instance.Value(L"__selection_list"));
+    EXPECT_EQ(1, CountSimLog(L"call QuitApplication")) << "the application is closed after the last file";
+}
+
+TEST_F(TaskRunTest, PrintRunRecordsPrintedDocumentsWithoutAddingStep)
+{
+    long bracket = AddPart(L"bracket.dvxprt"), plate = AddPart(L"plate.dvxprt");
+    TaskRecord& instance = NewInstance(2, PrintScript);
+    ASSERT_EQ(S_OK, RunResult(instance, {bracket, plate}));
+    ASSERT_FALSE(instance.stateReports.empty());
+    EXPECT_EQ(TaskState_Finished, instance.stateReports.back().state) << instance.stateReports.back().message;
+    EXPECT_EQ(2, instance.progressTotal) << "no extra step for adding outputs";
+    for (const testhost::TaskProgress& step : instance.progress)
+        EXPECT_NE(L"Adding files to vault...", step.text);
+    EXPECT_FALSE(instance.Value(L"__output_list"));
+    ASSERT_TRUE(instance.Value(L"__selection_list"));
+    EXPECT_EQ(2, CountSimLog(L"call PrintOut"));
+    EXPECT_TRUE(host.Model().references.empty());
+}
+
+TEST_F(TaskRunTest, ScriptRunRunsTheMacroOfEachFile)
+{
+    long bracket = AddPart(L"bracket.dvxprt");
+    TaskRecord& instance = NewInstance(3, LogScript);
+    ASSERT_EQ(S_OK, RunResult(instance, {bracket}));
+    EXPECT_EQ(TaskState_Finished, instance.stateReports.back().state);
+    EXPECT_EQ(1, CountSimLog(L"macro log ran " + host.Model().FilePath(bracket)));
+    EXPECT_FALSE(instance.Value(L"__selection_list")) << "script tasks keep no lists";
+}
+
+TEST_F(TaskRunTest, NoFileSelectedNeverStartsTheApplication)
+{
+    TaskRecord& instance = NewInstance(1, ConvertScript);
+    EXPECT_EQ(1, RunResult(instance, {}));
+    EXPECT_EQ(-1, cancel);
+    ASSERT_EQ(1u, instance.stateReports.size());
+    EXPECT_EQ(TaskState_Failed, instance.stateReports[0].state);
+    EXPECT_EQ(L"No file selected.", instance.stateReports[0].message);
+    EXPECT_EQ(0, CountSimLog(L"start "));
+}
+
+TEST_F(TaskRunTest, SuspendIsAnsweredAndResumeGoesOn)
+{
+    long bracket = AddPart(L"bracket.dvxprt");
+    TaskRecord& instance = NewInstance(3, LogScript);
+    // Before the files: a suspend request, still suspended, then a resume request.
+    ASSERT_EQ(S_OK, RunResult(instance, {bracket}, {TaskState_SuspendRequested, TaskState_Suspended, TaskState_ResumeRequested}));
+    ASSERT_EQ(3u, instance.stateReports.size());
+    EXPECT_EQ(TaskState_Suspended, instance.stateReports[0].state);
+    EXPECT_EQ(TaskState_Running, instance.stateReports[1].state);
+    EXPECT_EQ(TaskState_Finished, instance.stateReports[2].state);
+    EXPECT_EQ(1, CountSimLog(L"call RunMacroFileReportingError"));
+}
+
+TEST_F(TaskRunTest, CancelDuringTheLoopClosesAndKeepsWhatWasMade)
+{
+    long bracket = AddPart(L"bracket.dvxprt"), plate = AddPart(L"plate.dvxprt");
+    TaskRecord& instance = NewInstance(1, ConvertScript);
+    EXPECT_EQ(1, RunResult(instance, {bracket, plate}, {TaskState_Running, TaskState_Running, TaskState_CancelRequested}));
+    EXPECT_EQ(-1, cancel);
+    EXPECT_TRUE(instance.stateReports.empty()) << "no final state while the host cancels";
+    EXPECT_EQ(1, CountSimLog(L"call RunMacroFileReportingError")) << "the second file is skipped";
+    EXPECT_EQ(1, CountSimLog(L"call QuitApplication"));
+    EXPECT_NE(0, host.Model().FileIdFromPath(root.Path() + L"\\Out\\bracket.step")) << "the first output is added";
+}
+
+TEST_F(TaskRunTest, MacroFailingAfterItsLastAttemptEndsTheLoop)
+{
+    long crash = AddPart(L"crash.dvxprt"), plate = AddPart(L"plate.dvxprt");
+    TaskRecord& instance = NewInstance(1, ConvertScript);
+    EXPECT_TRUE(FAILED(RunResult(instance, {crash, plate})));
+    ASSERT_FALSE(instance.stateReports.empty());
+    EXPECT_EQ(TaskState_Failed, instance.stateReports.back().state);
+    EXPECT_EQ(L"Failed to run DRAVEX macro.", instance.stateReports.back().message);
+    EXPECT_EQ(3, CountSimLog(L"call RunMacroFileReportingError")) << "three attempts on the first file, none on the second";
+    EXPECT_EQ(0, host.Model().FileIdFromPath(root.Path() + L"\\Out\\plate.step"));
+}
+
+TEST_F(TaskRunTest, ThemeWithoutPermissionEndsTheRunBeforeTheMacro)
+{
+    long theme = host.Model().AddFile(parts, L"theme.xml", "theme");
+    host.Model().deniedFileIds.insert(theme);
+    long assembly = host.Model().AddFile(parts, L"frame.dvxasm", "");
+    TaskRecord& instance = NewInstance(1, ConvertScript);
+    instance.values[L"FileFormat"] = HostVariant::Text(L"3D PDF - MBD (*.pdf)");
+    instance.values[L"Asm3DPDFThemePath"] = HostVariant::Text(L"<VaultPath>\\Parts\\theme.xml");
+    EXPECT_EQ(E_QOR_PERMISSION_DENIED, RunResult(instance, {assembly}));
+    ASSERT_EQ(2u, instance.stateReports.size());
+    EXPECT_EQ(TaskState_Failed, instance.stateReports[0].state);
+    EXPECT_EQ(E_QOR_PERMISSION_DENIED, instance.stateReports[0].code);
+    EXPECT_EQ(L"No Permission to access 3dPDF Theme Path", instance.stateReports[0].message);
+    EXPECT_EQ(TaskState_Failed, instance.stateReports[1].state);
+    EXPECT_EQ(E_QOR_PERMISSION_DENIED, instance.stateReports[1].code);
+    EXPECT_NE(std::wstring::npos, LogText(instance).find(L"No Permission to access 3dPDF Theme Path '"));
+    EXPECT_EQ(0, CountSimLog(L"call RunMacroFileReportingError"));
+    EXPECT_EQ(1, CountSimLog(L"call QuitApplication")) << "the application is closed";
+}
+
+}  // namespace
