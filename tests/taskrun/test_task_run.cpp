@@ -9,6 +9,7 @@
 #include "CDVTaskAddIn.h"
 #include "DispatchStub.h"
 #include "HostedAddIn.h"
+#include "QorHostTypeLib.h"
 #include "SimCad.h"
 #include "SimFile.h"
 #include "TypedSafeArray.h"
@@ -124,6 +125,7 @@ protected:
     void SetUp() override
     {
         ASSERT_HRESULT_SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+        ASSERT_EQ(S_OK, RegisterQorHostTypeLib());
         CadTimings& t = DVManager::Timings();
         t.rotLookups = 600;
         t.rotLookupMs = 50;
