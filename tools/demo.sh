@@ -28,6 +28,12 @@ for arch in x86_64 i686; do
         registered=1
     done
 done
+# The task add-in's demo drives the simulated CAD application, a local server registered like the real one.
+sim=$root/x86_64/tests/cad/dravexa.exe
+if [ -f "$sim" ]; then
+    run x86_64 "$sim" /regserver
+    echo "registered x86_64 dravexa.exe (the simulated CAD application)"
+fi
 demo=$root/x86_64/tests/demo/demo.exe
 if [ -f "$demo" ]; then
     run x86_64 "$demo"

@@ -1,5 +1,6 @@
-// The task run through HandleCommand (43) with the test vault host and the simulated CAD application: convert,
-// print and script runs, no files, suspend and resume, cancel, a failing macro and the 3D PDF theme check.
+// The task run through HandleCommand (43) with the test vault host and the simulated CAD application: a convert
+// run (outputs added, carded, referenced, checked in), print and script runs, no files, suspend and resume,
+// cancel, a failing macro and the 3D PDF theme check.
 #include <gtest/gtest.h>
 #include <atomic>
 #include <deque>
@@ -224,10 +225,13 @@ protected:
     short cancel = 0;
 };
 
-TEST_F(TaskRunTest, ConvertRunAddsReferencesAndChecksInTheOutputs)
+TEST_F(TaskRunTest, ConvertRunAddsCardsReferencesAndChecksInTheOutputs)
 {
     long bracket = AddPart(L"bracket.dvxprt"), plate = AddPart(L"plate.dvxprt");
+    host.Model().AddVariable(L"Description", 1, 0);
+    host.Model().AddVariable(L"Source", 1, 0);
     TaskRecord& instance = NewInstance(1, ConvertScript);
+    instance.values[L"FileCardData"] = HostVariant::Text(L"Description;8;Converted\nSource;1;");
     ASSERT_EQ(S_OK, RunResult(instance, {bracket, plate}));
 
     ASSERT_FALSE(instance.stateReports.empty());
@@ -249,7 +253,13 @@ TEST_F(TaskRunTest, ConvertRunAddsReferencesAndChecksInTheOutputs)
         const testhost::FileRecord& file = host.Model().File(output);
         EXPECT_EQ(0, file.checkedOutUserId) << "checked in";
         EXPECT_EQ(L"DRAVEX Task Add-in", file.versions.back().comment);
+        const HostVariant* description = host.Model().CardValue(output, L"Description", L"");
+        ASSERT_TRUE(description) << "the rule's text is written to the card";
+        EXPECT_EQ(L"VT_BSTR:Converted", description->Describe());
     }
+    const HostVariant* source = host.Model().CardValue(stepPlate, L"Source", L"");
+    ASSERT_TRUE(source);
+    EXPECT_EQ(L"VT_BSTR:" + host.Model().FilePath(plate), source->Describe()) << "the source's path";
     // Outputs first, then the sources, each with the constant 1.
     ASSERT_EQ(4u, report.results.size());
     EXPECT_EQ(stepBracket, report.results[0].fileId);

@@ -1,0 +1,4 @@
+// The parts of the demo program, each in its own file; each prints what it did and returns 0 on success.
+#pragma once
+
+int RunTaskDemo();
