@@ -359,6 +359,21 @@ TEST_F(CadManagerTest, MacroFileIsCopiedWhenAskedAndAlwaysDeleted)
     EXPECT_FALSE(FileExists(macroFile.substr(from, at + 4 - from))) << "the macro file itself is deleted";
 }
 
+TEST_F(CadManagerTest, GrownWorkingSetRestartsTheApplication)
+{
+    Start(3);
+    DWORD first = manager->ProcessId();
+    EXPECT_EQ(0, manager->CheckMemory()) << "the first check after a start takes the baseline";
+    manager->KeepCadHealthy();
+    manager->RunMacro(L"Sub main()\n  Sim.GrowMemory 20\nEnd Sub\n");
+    manager->KeepCadHealthy();
+    EXPECT_EQ(first, manager->ProcessId()) << "a little growth below 256 MB is fine";
+    manager->RunMacro(L"Sub main()\n  Sim.GrowMemory 300\nEnd Sub\n");
+    EXPECT_EQ(2, manager->CheckMemory()) << "above twice the baseline and above 256 MB";
+    manager->KeepCadHealthy();
+    EXPECT_NE(first, manager->ProcessId()) << "the grown application is restarted";
+}
+
 TEST_F(CadManagerTest, HundredRunsRestartTheApplication)
 {
     Start(3);
