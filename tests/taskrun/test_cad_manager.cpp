@@ -3,6 +3,7 @@
 #include <comdef.h>
 #include <gtest/gtest.h>
 #include <sstream>
+#include <thread>
 #include "DVManager.h"
 #include "SimCad.h"
 #include "SimCadDriver.h"
@@ -332,6 +333,56 @@ TEST_F(CadManagerTest, DialogsAreAnsweredAndTheSchedulerWindowAbortsBoundedly)
     ASSERT_EQ(3u, starts.size());
     EXPECT_NE(std::wstring::npos, starts[1].find(L" /R")) << "the restart after an abort runs in regression mode";
     EXPECT_NE(std::wstring::npos, starts[2].find(L" /R"));
+}
+
+// A window of the given process with exactly this title, or null.
+HWND FindProcessWindow(DWORD pid, const wchar_t* title)
+{
+    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(window, &owner);
+        wchar_t text[260] = {};
+        GetWindowTextW(window, text, 260);
+        if (owner == pid && wcscmp(text, title) == 0)
+            return window;
+    }
+    return nullptr;
+}
+
+TEST_F(CadManagerTest, WatchdogLeavesOtherProcessesAlone)
+{
+    Start(3);
+    // Another copy of the application, not started by the manager, shows a dialog the watchdog would answer.
+    std::atomic<DWORD> otherPid{0};
+    std::atomic<HANDLE> otherProcess{nullptr};
+    std::thread other([&] {
+        CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        {
+            SimCadProcess cad;
+            cad.SetControl(L"dialog RevisionNumber Dravex other\n");
+            otherProcess = cad.Process();
+            otherPid = cad.Pid();
+            Bstr revision;
+            if (cad.App())
+                cad.App()->RevisionNumber(revision.Put());  // returns when the process is ended below
+        }
+        CoUninitialize();
+    });
+    HWND dialog = nullptr;
+    for (int i = 0; i < 600 && !dialog; ++i) {
+        Sleep(50);
+        if (otherPid)
+            dialog = FindProcessWindow(otherPid, L"Dravex other");
+    }
+    EXPECT_TRUE(dialog) << "the other application shows its dialog";
+    if (dialog) {
+        // A macro that runs for several watchdog rounds.
+        EXPECT_EQ(L"", RunMacroFailure(L"Sub main()\n  t = Timer\n  Do While Timer < t + 0.5\n  Loop\nEnd Sub\n"));
+        EXPECT_TRUE(IsWindow(dialog)) << "the watchdog answers only the windows of the process it started";
+    }
+    if (otherProcess)
+        TerminateProcess(otherProcess, 1);
+    other.join();
 }
 
 TEST_F(CadManagerTest, MacroFileIsCopiedWhenAskedAndAlwaysDeleted)
