@@ -1,4 +1,4 @@
-// A vault whose only working call is GetDictionary, and a dictionary of texts with injectable failures.
+// A vault whose only working call is GetDictionary, and a dictionary of texts whose writes fail by key.
 #pragma once
 #include <map>
 #include <string>
@@ -37,9 +37,7 @@ public:
     HRESULT STDMETHODCALLTYPE TestAndSetString(LONG key, BSTR text) override
     {
         calls.push_back(L"TestAndSet " + std::to_wstring(key));
-        if (failTestAndSet)
-            return E_FAIL;
-        if (keepBusy || entries.count(key))
+        if (entries.count(key))
             return S_FALSE;
         entries[key] = text ? text : L"";
         return S_OK;
@@ -47,16 +45,12 @@ public:
     HRESULT STDMETHODCALLTYPE Remove(LONG key) override
     {
         calls.push_back(L"Remove " + std::to_wstring(key));
-        if (failRemove)
-            return E_FAIL;
         return entries.erase(key) ? S_OK : S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE GetString(LONG key, BSTR* text) override
     {
         *text = nullptr;
         calls.push_back(L"Get " + std::to_wstring(key));
-        if (failGet.count(key))
-            return E_FAIL;
         const auto found = entries.find(key);
         if (found == entries.end())
             return S_FALSE;
@@ -74,21 +68,14 @@ public:
 
     std::map<LONG, std::wstring> entries;
     std::vector<std::wstring> calls;
-    bool failTestAndSet = false;
-    bool keepBusy = false;  // another client holds the lock and sets it again at once
-    bool failRemove = false;
-    std::map<LONG, bool> failGet;
-    std::map<LONG, bool> failSet;
+    std::map<LONG, bool> failSet;  // keys whose SetString fails
 };
 
 class FakeDictionaryVault : public FakeComObject<IQorVault> {
 public:
-    HRESULT STDMETHODCALLTYPE GetDictionary(BSTR name, LONG create, IQorDictionary** out) override
+    HRESULT STDMETHODCALLTYPE GetDictionary(BSTR, LONG create, IQorDictionary** out) override
     {
         *out = nullptr;
-        lastName = name ? name : L"";
-        if (failGetDictionary)
-            return E_FAIL;
         if (!exists && !create)
             return S_FALSE;
         exists = true;
@@ -113,6 +100,4 @@ public:
 
     FakeDictionary dictionary;
     bool exists = false;
-    bool failGetDictionary = false;
-    std::wstring lastName;
 };

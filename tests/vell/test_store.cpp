@@ -10,6 +10,7 @@
 #include "ArchiveTestBytes.h"
 #include "CmdSetCardVar.h"
 #include "FakeDictionaryVault.h"
+#include "HostTestFixture.h"
 #include "MessageBoxAnswers.h"
 #include "PromptCommands.h"
 
@@ -82,8 +83,9 @@ int Count(const std::vector<std::wstring>& calls, const std::wstring& call)
     return n;
 }
 
-// Any message box fails the test: the store shows one only when an archive cannot be written.
-struct StoreFixture : ::testing::Test {
+// On the test vault host; any message box fails the test: the store shows one only when an
+// archive cannot be written.
+struct StoreFixture : HostTestFixture {
     // A store that waits no time between lock attempts.
     static std::unique_ptr<ActionStore> NewStore()
     {
@@ -92,18 +94,32 @@ struct StoreFixture : ::testing::Test {
         return store;
     }
 
+    // The vault's action dictionary, made when absent.
+    testhost::Dictionary& Entries() { return host.Model().CreateDictionary(L"VellAddInDict"); }
+
     // Puts a list of actions with the given ids into the dictionary.
     void StoreList(const std::vector<int>& ids)
     {
         ActionList list;
         for (int id : ids)
             list.AddTail(MakeAction(id, (L"stored " + std::to_wstring(id)).c_str()));
-        vault.exists = true;
-        vault.dictionary.entries[ActionListKey] = ListHex(list);
+        Entries()[ActionListKey] = ListHex(list);
     }
 
-    FakeDictionaryVault vault;
-    FakeDictionary& dictionary = vault.dictionary;
+    // The keys written with SetString, in order.
+    std::vector<std::wstring> KeysWritten()
+    {
+        std::vector<std::wstring> keys;
+        for (const testhost::HostCall& call : host.CallsTo(L"IQorDictionary::SetString"))
+            keys.push_back(call.args.at(0));
+        return keys;
+    }
+
+    size_t CallCount(const wchar_t* method) { return host.CallsTo(method).size(); }
+
+    IQorVault* Vault() { return vault.Get(); }
+
+    Microsoft::WRL::ComPtr<IQorVault> vault = host.Vault();
 };
 
 }  // namespace
@@ -111,38 +127,43 @@ struct StoreFixture : ::testing::Test {
 TEST_F(StoreFixture, LockTakesOverAStaleLockOnceThenGivesUp)
 {
     const struct {
-        bool stale, keepBusy, failTestAndSet, failRemove;
+        bool stale;
+        const wchar_t* failing;  // a method that always answers `code`
+        HRESULT code;
         bool locked;
-        int attempts, removals;
+        size_t attempts, removals;
         const char* reason;
     } cases[] = {
-        {false, false, false, false, true, 1, 0, "free lock"},
-        {true, false, false, false, true, 101, 1, "a lock left behind is removed after one round"},
-        {true, true, false, false, false, 200, 1, "a lock that keeps coming back: two rounds, then give up"},
-        {false, false, true, false, false, 1, 0, "a failing test-and-set fails at once"},
-        {true, false, false, true, false, 100, 1, "the stale lock cannot be removed"},
+        {false, nullptr, S_OK, true, 1, 0, "free lock"},
+        {true, nullptr, S_OK, true, 101, 1, "a lock left behind is removed after one round"},
+        {true, L"TestAndSetString", S_FALSE, false, 200, 1, "a lock that keeps coming back: two rounds, then give up"},
+        {false, L"TestAndSetString", E_FAIL, false, 1, 0, "a failing test-and-set fails at once"},
+        {true, L"Remove", E_FAIL, false, 100, 1, "the stale lock cannot be removed"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
-        FakeDictionary d;
+        host.ClearCalls();
+        host.ClearFailures();
+        Entries().clear();
         if (c.stale)
-            d.entries[BusyKey] = L"Busy";
-        d.keepBusy = c.keepBusy;
-        d.failTestAndSet = c.failTestAndSet;
-        d.failRemove = c.failRemove;
+            Entries()[BusyKey] = L"Busy";
+        if (c.failing)
+            host.FailAlways(c.failing, c.code);
+        Microsoft::WRL::ComPtr<IQorDictionary> d;
+        ASSERT_EQ(Vault()->GetDictionary(Text(L"VellAddInDict"), 0, &d), S_OK);
         std::unique_ptr<ActionStore> store = NewStore();
-        EXPECT_EQ(store->LockDictionary(&d), c.locked);
+        EXPECT_EQ(store->LockDictionary(d.Get()), c.locked);
         EXPECT_EQ(store->lockHeld, c.locked);
-        EXPECT_EQ(Count(d.calls, L"TestAndSet 1"), c.attempts);
-        EXPECT_EQ(Count(d.calls, L"Remove 1"), c.removals);
+        EXPECT_EQ(CallCount(L"TestAndSetString"), c.attempts);
+        EXPECT_EQ(CallCount(L"Remove"), c.removals);
         if (c.locked) {
-            EXPECT_EQ(d.entries[BusyKey], L"Busy");
-            d.calls.clear();
-            EXPECT_TRUE(store->LockDictionary(&d)) << "held already";
-            EXPECT_TRUE(d.calls.empty());
-            store->UnlockDictionary(&d);
+            EXPECT_EQ(Entries()[BusyKey], L"Busy");
+            host.ClearCalls();
+            EXPECT_TRUE(store->LockDictionary(d.Get())) << "held already";
+            EXPECT_TRUE(host.Calls().empty());
+            store->UnlockDictionary(d.Get());
             EXPECT_FALSE(store->lockHeld);
-            EXPECT_EQ(d.entries.count(BusyKey), 0u);
+            EXPECT_EQ(Entries().count(BusyKey), 0u);
         }
     }
 }
@@ -163,54 +184,56 @@ TEST_F(StoreFixture, ReadSaveCounter)
         {L"99999999999", false, INT_MAX, "clamped, never wrapped negative"},
         {nullptr, true, -1, "a failed read"},
     };
+    Microsoft::WRL::ComPtr<IQorDictionary> d;
+    ASSERT_EQ(Vault()->GetDictionary(Text(L"VellAddInDict"), 1, &d), S_OK);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
-        FakeDictionary d;
+        Entries().erase(SaveCounterKey);
         if (c.stored)
-            d.entries[SaveCounterKey] = c.stored;
+            Entries()[SaveCounterKey] = c.stored;
         if (c.fail)
-            d.failGet[SaveCounterKey] = true;
-        EXPECT_EQ(NewStore()->ReadSaveCounter(&d), c.expected);
+            host.FailNext(L"GetString", E_FAIL);
+        EXPECT_EQ(NewStore()->ReadSaveCounter(d.Get()), c.expected);
     }
 }
 
 TEST_F(StoreFixture, VaultWithoutDictionaryLoadsNothingAndFirstSaveCreatesIt)
 {
     std::unique_ptr<ActionStore> store = NewStore();
-    EXPECT_FALSE(store->LoadActions(&vault));
+    EXPECT_FALSE(store->LoadActions(Vault()));
     EXPECT_FALSE(store->loaded);
+    EXPECT_EQ(host.Model().FindDictionary(L"VellAddInDict"), nullptr) << "a load creates nothing";
     store->actions.AddTail(MakeAction(102, L"first", true));
-    EXPECT_TRUE(store->SaveActions(&vault));
-    EXPECT_EQ(vault.lastName, L"VellAddInDict");
-    EXPECT_EQ(dictionary.entries[SaveCounterKey], L"1");
-    EXPECT_EQ(dictionary.entries[ActionListKey], ListHex(store->actions));
-    EXPECT_EQ(dictionary.entries.count(BusyKey), 0u) << "unlocked";
+    EXPECT_TRUE(store->SaveActions(Vault()));
+    const testhost::Dictionary& entries = Entries();
+    EXPECT_EQ(entries.at(SaveCounterKey), L"1");
+    EXPECT_EQ(entries.at(ActionListKey), ListHex(store->actions));
+    EXPECT_EQ(entries.count(BusyKey), 0u) << "unlocked";
     EXPECT_EQ(store->saveCounterAtLoad, 1);
-    EXPECT_LT(std::find(dictionary.calls.begin(), dictionary.calls.end(), L"Set 2"),
-              std::find(dictionary.calls.begin(), dictionary.calls.end(), L"Set 0"))
-        << "the counter is written before the list";
+    EXPECT_EQ(KeysWritten(), (std::vector<std::wstring>{L"2", L"0"})) << "the counter is written before the list";
+    EXPECT_EQ(host.CallsTo(L"GetDictionary").back().args.at(0), L"VellAddInDict");
 }
 
 TEST_F(StoreFixture, LoadReadsTheListWithItsIdsAndCounter)
 {
     StoreList({110, 104});
-    dictionary.entries[SaveCounterKey] = L"7";
+    Entries()[SaveCounterKey] = L"7";
     std::unique_ptr<ActionStore> store = NewStore();
     store->actions.AddTail(MakeAction(300, L"old"));
-    ASSERT_TRUE(store->LoadActions(&vault));
+    ASSERT_TRUE(store->LoadActions(Vault()));
     EXPECT_EQ(Ids(*store), (std::vector<int>{110, 104}));
     EXPECT_EQ(store->menuIdCounter, 110);
     EXPECT_EQ(store->loadTimeHighestId, 110);
     EXPECT_EQ(store->saveCounterAtLoad, 7);
     EXPECT_TRUE(store->loaded);
-    EXPECT_EQ(dictionary.entries.count(BusyKey), 0u);
+    EXPECT_EQ(Entries().count(BusyKey), 0u);
 
     StoreList({50});
-    ASSERT_TRUE(store->LoadActions(&vault));
+    ASSERT_TRUE(store->LoadActions(Vault()));
     EXPECT_EQ(store->menuIdCounter, 101) << "the counter restarts at 101";
 
-    dictionary.entries.erase(ActionListKey);
-    ASSERT_TRUE(store->LoadActions(&vault)) << "a dictionary without a list";
+    Entries().erase(ActionListKey);
+    ASSERT_TRUE(store->LoadActions(Vault())) << "a dictionary without a list";
     EXPECT_EQ(Ids(*store), (std::vector<int>{50})) << "the list in memory stays";
 }
 
@@ -221,10 +244,9 @@ TEST_F(StoreFixture, LegacyListIsReadAtVersionOne)
     g.Int(2);
     for (int id : {102, 103})
         g.Int(1).Text(L"menu").Text(L"n").Text(L"").Int(id).Text(L"").Text(L"").Int(0).Int(0).Int(0).Int(0);
-    vault.exists = true;
-    dictionary.entries[ActionListKey] = g.Hex();
+    Entries()[ActionListKey] = g.Hex();
     std::unique_ptr<ActionStore> store = NewStore();
-    ASSERT_TRUE(store->LoadActions(&vault));
+    ASSERT_TRUE(store->LoadActions(Vault()));
     ASSERT_EQ(Ids(*store), (std::vector<int>{102, 103}));
     Action& first = *store->actions.GetHead();
     EXPECT_TRUE(first.addPattern.IsEmpty());
@@ -233,43 +255,49 @@ TEST_F(StoreFixture, LegacyListIsReadAtVersionOne)
 
 TEST_F(StoreFixture, FailedLoadLeavesListAndCountersAsTheyWere)
 {
+    // An action list whose second action holds a command of the unknown type 26.
+    Golden unknownType;
+    unknownType.Int(-1801).Int(2);
+    for (int id : {120, 121}) {
+        unknownType.Int(0).Text(L"").Text(L"").Text(L"").Int(id).Text(L"").Text(L"").Text(L"").Int(0).Int(0)
+            .Int(1).Int(1).Int(1);
+        if (id == 120)
+            unknownType.Int(0).Int(0);
+        else
+            unknownType.Int(1).Int(26).Text(L"").Int(0);
+    }
+    const std::wstring unknownHex = unknownType.Hex();
     const struct {
-        std::function<void(FakeDictionaryVault&)> arrange;
+        const wchar_t* list;     // null: a list of one action
+        const wchar_t* failing;  // the next call of this method fails
         const char* reason;
     } cases[] = {
-        {[](FakeDictionaryVault& v) { v.dictionary.entries[ActionListKey] = L"F7F8FFFF0"; }, "odd hexadecimal text"},
-        {[](FakeDictionaryVault& v) { v.dictionary.entries[ActionListKey] = L"F7F8FFFF 1000000"; }, "a blank in the text"},
-        {[](FakeDictionaryVault& v) { v.dictionary.entries[ActionListKey] = L"F7F8FFFF02000000"; }, "two actions promised, none there"},
-        {[](FakeDictionaryVault& v) { v.dictionary.entries[ActionListKey] = L""; }, "empty text: no container"},
-        {[](FakeDictionaryVault& v) { v.dictionary.failGet[ActionListKey] = true; }, "the read fails"},
-        {[](FakeDictionaryVault& v) { v.dictionary.failTestAndSet = true; }, "no lock"},
-        {[](FakeDictionaryVault& v) { v.failGetDictionary = true; }, "no dictionary"},
-        {[](FakeDictionaryVault& v) {
-             Golden g;
-             g.Int(-1801).Int(2);
-             const auto head = [&](int id) {
-                 g.Int(0).Text(L"").Text(L"").Text(L"").Int(id).Text(L"").Text(L"").Text(L"").Int(0).Int(0).Int(1).Int(1).Int(1);
-             };
-             head(120);
-             g.Int(0).Int(0);
-             head(121);
-             g.Int(1).Int(26).Text(L"").Int(0);  // the second action's command has type 26
-             v.dictionary.entries[ActionListKey] = g.Hex();
-         },
-         "an unknown command type in the second action"},
+        {L"F7F8FFFF0", nullptr, "odd hexadecimal text"},
+        {L"F7F8FFFF 1000000", nullptr, "a blank in the text"},
+        {L"F7F8FFFF02000000", nullptr, "two actions promised, none there"},
+        {L"", nullptr, "empty text: no container"},
+        {unknownHex.c_str(), nullptr, "an unknown command type in the second action"},
+        {nullptr, L"GetString", "the read fails"},
+        {nullptr, L"TestAndSetString", "no lock"},
+        {nullptr, L"GetDictionary", "no dictionary"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
-        FakeDictionaryVault v;
-        v.exists = true;
-        v.dictionary.entries[SaveCounterKey] = L"9";
-        c.arrange(v);
+        host.ClearFailures();
+        Entries().clear();
+        Entries()[SaveCounterKey] = L"9";
+        if (c.list)
+            Entries()[ActionListKey] = c.list;
+        else
+            StoreList({102});
+        if (c.failing)
+            host.FailAlways(c.failing, E_FAIL);
         std::unique_ptr<ActionStore> store = NewStore();
         store->actions.AddTail(MakeAction(150, L"mine"));
         Action* mine = store->actions.GetHead().get();
         store->menuIdCounter = store->loadTimeHighestId = 150;
         store->saveCounterAtLoad = 3;
-        EXPECT_FALSE(store->LoadActions(&v));
+        EXPECT_FALSE(store->LoadActions(Vault()));
         ASSERT_EQ(store->actions.GetCount(), 1);
         EXPECT_EQ(store->actions.GetHead().get(), mine);
         EXPECT_EQ(store->menuIdCounter, 150);
@@ -277,7 +305,7 @@ TEST_F(StoreFixture, FailedLoadLeavesListAndCountersAsTheyWere)
         EXPECT_EQ(store->saveCounterAtLoad, 3) << "a failed load never takes the stored counter";
         EXPECT_FALSE(store->loaded);
         EXPECT_FALSE(store->lockHeld);
-        EXPECT_EQ(v.dictionary.entries.count(BusyKey), 0u);
+        EXPECT_EQ(Entries().count(BusyKey), 0u);
     }
 }
 
@@ -302,14 +330,13 @@ TEST_F(StoreFixture, ArchiveThatCannotBeWrittenIsReportedAndLeavesTheDictionaryA
     store->actions.GetHead()->commands.AddTail(std::unique_ptr<Cmd>(new UnwritableCmd(store->actions.GetHead().get())));
     MessageBoxAnswers answers;
     answers.Answer(IDOK);
-    EXPECT_TRUE(store->SaveActions(&vault)) << "reported here, so the caller adds no second message";
+    EXPECT_TRUE(store->SaveActions(Vault())) << "reported here, so the caller adds no second message";
     ASSERT_EQ(answers.Shown().size(), 1u);
     EXPECT_EQ(answers.Shown()[0].text, L"Error creating archive");
     EXPECT_EQ(answers.Shown()[0].caption, L"Vell");
     EXPECT_EQ(answers.Shown()[0].flags, static_cast<UINT>(MB_OK));
     EXPECT_EQ(answers.Shown()[0].owner, nullptr);
-    EXPECT_FALSE(vault.exists) << "the dictionary was not even opened";
-    EXPECT_TRUE(dictionary.calls.empty());
+    EXPECT_TRUE(host.Calls().empty()) << "the dictionary was not even opened";
 }
 
 TEST_F(StoreFixture, CounterWraps)
@@ -320,14 +347,13 @@ TEST_F(StoreFixture, CounterWraps)
     } cases[] = {{0, L"1"}, {268435456, L"268435457"}, {268435457, L"1"}, {INT_MAX, L"1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
-        FakeDictionaryVault v;
-        v.exists = true;
-        v.dictionary.entries[SaveCounterKey] = std::to_wstring(c.stored);
+        host.ClearCalls();
+        Entries()[SaveCounterKey] = std::to_wstring(c.stored);
         std::unique_ptr<ActionStore> store = NewStore();
         store->saveCounterAtLoad = c.stored;
-        EXPECT_TRUE(store->SaveActions(&v));
-        EXPECT_EQ(v.dictionary.entries[SaveCounterKey], c.written);
-        EXPECT_EQ(Count(v.dictionary.calls, L"Get 0"), 0) << "same counter: no merge";
+        EXPECT_TRUE(store->SaveActions(Vault()));
+        EXPECT_EQ(Entries()[SaveCounterKey], c.written);
+        EXPECT_EQ(CallCount(L"GetString"), 1u) << "same counter: the list is not read for a merge";
     }
 }
 
@@ -336,26 +362,26 @@ TEST_F(StoreFixture, TwoClientsMergeAsTheyEditedAndNumberNewActions)
     StoreList({102, 103});
     std::unique_ptr<ActionStore> a = NewStore();
     std::unique_ptr<ActionStore> b = NewStore();
-    ASSERT_TRUE(a->LoadActions(&vault));
-    ASSERT_TRUE(b->LoadActions(&vault));
+    ASSERT_TRUE(a->LoadActions(Vault()));
+    ASSERT_TRUE(b->LoadActions(Vault()));
     EXPECT_EQ(b->loadTimeHighestId, 103);
 
     a->actions.AddTail(MakeAction(104, L"A new", true));
-    ASSERT_TRUE(a->SaveActions(&vault));
-    EXPECT_EQ(dictionary.entries[SaveCounterKey], L"1");
+    ASSERT_TRUE(a->SaveActions(Vault()));
+    EXPECT_EQ(Entries()[SaveCounterKey], L"1");
 
     b->actions.GetHead()->SetName(L"B's 102");
     b->actions.GetHead()->modified = true;
     b->actions.RemoveAt(b->actions.GetTailPosition());  // 103
     b->actions.AddTail(MakeAction(104, L"B new", true));
-    ASSERT_TRUE(b->SaveActions(&vault));
+    ASSERT_TRUE(b->SaveActions(Vault()));
     EXPECT_EQ(Ids(*b), (std::vector<int>{102, 105, 106}));
     EXPECT_EQ(Names(*b), (std::vector<std::wstring>{L"B's 102", L"B new", L"A new"}));
     EXPECT_EQ(b->menuIdCounter, 106);
-    EXPECT_EQ(dictionary.entries[SaveCounterKey], L"2");
+    EXPECT_EQ(Entries()[SaveCounterKey], L"2");
     EXPECT_EQ(b->saveCounterAtLoad, 2);
-    EXPECT_EQ(dictionary.entries[ActionListKey], ListHex(b->actions)) << "the merged list is what was written";
-    EXPECT_EQ(dictionary.entries.count(BusyKey), 0u);
+    EXPECT_EQ(Entries()[ActionListKey], ListHex(b->actions)) << "the merged list, written into a fresh file";
+    EXPECT_EQ(Entries().count(BusyKey), 0u);
 }
 
 TEST_F(StoreFixture, MergeTakesStoredVersionsOfUnmodifiedActionsAndKeepsOwnRemovals)
@@ -363,68 +389,83 @@ TEST_F(StoreFixture, MergeTakesStoredVersionsOfUnmodifiedActionsAndKeepsOwnRemov
     StoreList({102, 103, 104});
     std::unique_ptr<ActionStore> a = NewStore();
     std::unique_ptr<ActionStore> b = NewStore();
-    ASSERT_TRUE(a->LoadActions(&vault));
-    ASSERT_TRUE(b->LoadActions(&vault));
+    ASSERT_TRUE(a->LoadActions(Vault()));
+    ASSERT_TRUE(b->LoadActions(Vault()));
     POSITION second = a->actions.GetHeadPosition();
     a->actions.GetNext(second);
     a->actions.GetAt(second)->SetName(L"edited by A");
     a->actions.GetAt(second)->modified = true;
-    ASSERT_TRUE(a->SaveActions(&vault));
+    ASSERT_TRUE(a->SaveActions(Vault()));
 
     Action* kept = b->actions.GetHead().get();
     b->actions.RemoveAt(b->actions.GetTailPosition());  // B removes 104
-    ASSERT_TRUE(b->SaveActions(&vault));
+    ASSERT_TRUE(b->SaveActions(Vault()));
     EXPECT_EQ(Ids(*b), (std::vector<int>{102, 103}));
     EXPECT_EQ(Names(*b), (std::vector<std::wstring>{L"stored 102", L"edited by A"}));
     EXPECT_NE(b->actions.GetHead().get(), kept) << "an unmodified action takes the stored version";
-    EXPECT_EQ(dictionary.entries[SaveCounterKey], L"2");
+    EXPECT_EQ(Entries()[SaveCounterKey], L"2");
 }
 
 TEST_F(StoreFixture, FailedMergeChangesNothing)
 {
     StoreList({102});
     std::unique_ptr<ActionStore> store = NewStore();
-    ASSERT_TRUE(store->LoadActions(&vault));
+    ASSERT_TRUE(store->LoadActions(Vault()));
     store->actions.AddTail(MakeAction(103, L"new", true));
-    dictionary.entries[SaveCounterKey] = L"5";
-    dictionary.entries[ActionListKey] = L"F7F8FFFF0100000000";  // one action promised, cut short
+    Entries()[SaveCounterKey] = L"5";
+    Entries()[ActionListKey] = L"F7F8FFFF0100000000";  // one action promised, cut short
     const std::wstring before = ListHex(store->actions);
-    dictionary.calls.clear();
-    EXPECT_FALSE(store->SaveActions(&vault));
+    host.ClearCalls();
+    EXPECT_FALSE(store->SaveActions(Vault()));
     EXPECT_EQ(ListHex(store->actions), before);
-    EXPECT_EQ(Count(dictionary.calls, L"Set 0") + Count(dictionary.calls, L"Set 2"), 0);
-    EXPECT_EQ(dictionary.entries.count(BusyKey), 0u);
+    EXPECT_TRUE(KeysWritten().empty());
+    EXPECT_EQ(Entries().count(BusyKey), 0u);
     EXPECT_EQ(store->saveCounterAtLoad, 0);
 }
 
-TEST_F(StoreFixture, FailedWritesKeepTheCounterAtLoad)
+TEST_F(StoreFixture, CounterThatCannotBeWrittenKeepsTheListAndTheCounterAtLoad)
 {
-    // The counter cannot be written: the list is not written either.
     StoreList({102});
     std::unique_ptr<ActionStore> store = NewStore();
-    ASSERT_TRUE(store->LoadActions(&vault));
+    ASSERT_TRUE(store->LoadActions(Vault()));
     store->actions.GetHead()->SetName(L"changed");
-    const std::wstring stored = dictionary.entries[ActionListKey];
-    dictionary.failSet[SaveCounterKey] = true;
-    EXPECT_FALSE(store->SaveActions(&vault));
-    EXPECT_EQ(dictionary.entries[ActionListKey], stored);
+    const std::wstring stored = Entries()[ActionListKey];
+    host.ClearCalls();
+    host.FailNext(L"SetString", E_FAIL);
+    EXPECT_FALSE(store->SaveActions(Vault()));
+    EXPECT_EQ(KeysWritten(), (std::vector<std::wstring>{L"2"})) << "the list is not written without its counter";
+    EXPECT_EQ(Entries()[ActionListKey], stored);
     EXPECT_EQ(store->saveCounterAtLoad, 0);
-    EXPECT_EQ(dictionary.entries.count(BusyKey), 0u);
+    EXPECT_EQ(Entries().count(BusyKey), 0u);
+}
 
-    // The counter is written but the list is not: the next save of this client merges.
-    dictionary.failSet.clear();
+// The test host fails calls by method, not by key: a dictionary of our own fails the list's write only.
+TEST(StoreWrites, ListThatCannotBeWrittenMakesTheNextSaveMerge)
+{
+    FakeDictionaryVault vault;
+    FakeDictionary& dictionary = vault.dictionary;
+    ActionList list;
+    list.AddTail(MakeAction(102, L"stored"));
+    vault.exists = true;
+    dictionary.entries[ActionListKey] = ListHex(list);
+    ActionStore store;
+    store.lockWaitMs = 0;
+    ASSERT_TRUE(store.LoadActions(&vault));
+    store.actions.GetHead()->SetName(L"changed");
+    store.actions.GetHead()->modified = true;
+
     dictionary.failSet[ActionListKey] = true;
-    EXPECT_FALSE(store->SaveActions(&vault));
-    EXPECT_EQ(dictionary.entries[SaveCounterKey], L"1");
-    EXPECT_EQ(store->saveCounterAtLoad, 0);
+    EXPECT_FALSE(store.SaveActions(&vault));
+    EXPECT_EQ(dictionary.entries[SaveCounterKey], L"1") << "the counter went first";
+    EXPECT_EQ(store.saveCounterAtLoad, 0) << "taken only when both writes succeed";
+
     dictionary.failSet.clear();
     dictionary.calls.clear();
-    store->actions.GetHead()->modified = true;
-    EXPECT_TRUE(store->SaveActions(&vault));
+    EXPECT_TRUE(store.SaveActions(&vault));
     EXPECT_EQ(Count(dictionary.calls, L"Get 0"), 1) << "merged before writing";
-    EXPECT_EQ(Names(*store), (std::vector<std::wstring>{L"changed"}));
+    EXPECT_EQ(Names(store), (std::vector<std::wstring>{L"changed"}));
     EXPECT_EQ(dictionary.entries[SaveCounterKey], L"2");
-    EXPECT_EQ(store->saveCounterAtLoad, 2);
+    EXPECT_EQ(store.saveCounterAtLoad, 2);
 }
 
 // Malformed, truncated and random stored lists: every load either succeeds or fails with the
@@ -488,9 +529,9 @@ TEST_F(StoreFixture, FuzzedStoredListsFailCleanly)
             hex = Golden{bytes}.Hex();
         SCOPED_TRACE(round);
 
-        FakeDictionaryVault v;
-        v.exists = true;
-        v.dictionary.entries[ActionListKey] = hex;
+        host.ClearCalls();
+        Entries().clear();
+        Entries()[ActionListKey] = hex;
         std::unique_ptr<ActionStore> store = NewStore();
         store->actions.AddTail(MakeAction(150, L"mine"));
         Action* mine = store->actions.GetHead().get();
@@ -498,11 +539,11 @@ TEST_F(StoreFixture, FuzzedStoredListsFailCleanly)
 
         g_largest = 0;
         g_tracking = true;
-        const bool loaded = store->LoadActions(&v);
+        const bool loaded = store->LoadActions(Vault());
         g_tracking = false;
         largestSeen = std::max(largestSeen, g_largest);
         EXPECT_LE(g_largest, 8192 + 2 * hex.size()) << "an allocation beyond what the data can fill";
-        EXPECT_EQ(v.dictionary.entries.count(BusyKey), 0u);
+        EXPECT_EQ(Entries().count(BusyKey), 0u);
         if (!loaded) {
             ++failed;
             ASSERT_EQ(store->actions.GetCount(), 1);
