@@ -1,6 +1,6 @@
 // The task run through HandleCommand (43) with the test vault host and the simulated CAD application: a convert
-// run (outputs added, carded, referenced, checked in), print and script runs, no files, suspend and resume,
-// cancel, a failing macro and the 3D PDF theme check.
+// run (outputs added, carded, referenced, checked in), print and script runs, no files, the start-up add-ins,
+// suspend and resume, cancel, a failing macro and the 3D PDF theme check.
 #include <gtest/gtest.h>
 #include <atomic>
 #include <deque>
@@ -307,6 +307,24 @@ TEST_F(TaskRunTest, NoFileSelectedNeverStartsTheApplication)
     EXPECT_EQ(TaskState_Failed, instance.stateReports[0].state);
     EXPECT_EQ(L"No file selected.", instance.stateReports[0].message);
     EXPECT_EQ(0, CountSimLog(L"start "));
+}
+
+TEST_F(TaskRunTest, StartupAddInsAreRestoredWhenTheRunFails)
+{
+    const wchar_t key[] = L"Software\\Dravex\\AddInsStartup\\{Demo}";
+    HKEY addIn = nullptr;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExW(HKEY_CURRENT_USER, key, 0, nullptr, 0, KEY_WRITE, nullptr, &addIn, nullptr));
+    DWORD one = 1;
+    RegSetValueExW(addIn, nullptr, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof one);
+    RegCloseKey(addIn);
+    long bracket = AddPart(L"bracket.dvxprt");
+    TaskRecord& instance = NewInstance(1, ConvertScript);
+    instance.values.erase(L"__script");
+    EXPECT_EQ(E_UNEXPECTED, RunResult(instance, {bracket})) << "a run without its macro template";
+    DWORD value = 0, size = sizeof value;
+    EXPECT_EQ(ERROR_SUCCESS, RegGetValueW(HKEY_CURRENT_USER, key, nullptr, RRF_RT_REG_DWORD, nullptr, &value, &size));
+    EXPECT_EQ(1u, value) << "the start-up add-in is on again";
+    RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\Dravex");
 }
 
 TEST_F(TaskRunTest, SuspendIsAnsweredAndResumeGoesOn)
