@@ -67,7 +67,6 @@ public:
     HRESULT ResultFiles(std::vector<TaskResultFileRecord>& files, bool includeLog);
 
     const std::vector<TaskFileRecord>& Records() const { return records; }
-    const std::wstring& VaultRoot() const { return vaultRoot; }
 
 private:
     bool IsUnderRoot(const std::wstring& path) const;

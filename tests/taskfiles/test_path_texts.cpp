@@ -87,6 +87,15 @@ TEST(FormatVaultDate, NoonAndMidnightCountAsMorning)
     EXPECT_EQ(text, L"Dec 31 2024 11:59 PM");
 }
 
+TEST(FormatVaultDate, ADateWithoutCalendarFieldsGivesMinusOne)
+{
+    std::wstring text;
+    EXPECT_TRUE(FormatVaultDate(text, 3.0e6, 103, VaultDateOnly)) << "a date past the year 9999";
+    EXPECT_EQ(text, L"-1/-1/-001");
+    EXPECT_TRUE(FormatVaultDate(text, 3.0e6, 106, VaultDateOnly));
+    EXPECT_EQ(text, L"-1  -001") << "no month name";
+}
+
 TEST(FormatVaultDate, ZeroDateWritesNothing)
 {
     std::wstring text = L"kept";
