@@ -36,12 +36,20 @@ public:
             CloseHandle(wake);
         if (m_listening != INVALID_HANDLE_VALUE)
             CloseHandle(m_listening);
+        for (HANDLE held : m_unanswered)
+            CloseHandle(held);
     }
 
-    std::vector<Notice> Notices()
+    // The notices whose path begins with prefix: other test programs of the same Wine prefix may
+    // notify the same pipe while this one runs.
+    std::vector<Notice> Notices(const std::wstring& prefix)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        return m_notices;
+        std::vector<Notice> mine;
+        for (const Notice& notice : m_notices)
+            if (notice.path.compare(0, prefix.size(), prefix) == 0)
+                mine.push_back(notice);
+        return mine;
     }
 
 private:
@@ -76,14 +84,14 @@ private:
                 std::lock_guard<std::mutex> lock(m_mutex);
                 m_notices.push_back(notice);
             }
-            if (m_reply) {
-                DWORD written = 0;
-                WriteFile(current, "ok", 2, &written, nullptr);
-                FlushFileBuffers(current);
-            } else {
-                while (!m_stop)
-                    Sleep(20);
+            if (!m_reply) {
+                // Kept open without a word: the client waits for a reply that never comes.
+                m_unanswered.push_back(current);
+                continue;
             }
+            DWORD written = 0;
+            WriteFile(current, "ok", 2, &written, nullptr);
+            FlushFileBuffers(current);
             DisconnectNamedPipe(current);
             CloseHandle(current);
         }
@@ -95,4 +103,5 @@ private:
     std::thread m_thread;
     std::mutex m_mutex;
     std::vector<Notice> m_notices;
+    std::vector<HANDLE> m_unanswered;
 };

@@ -78,7 +78,7 @@ TEST_F(Outputs, ALocalOutputIsRegisteredOnceAndAnnounced)
     EXPECT_TRUE(r.underVaultRoot);
     EXPECT_FALSE(r.toCheckIn);
 
-    const auto notices = client.Notices();
+    const auto notices = client.Notices(Root());
     ASSERT_EQ(notices.size(), 3u);
     EXPECT_EQ(notices[0].code, 1);
     EXPECT_EQ(notices[0].path, path);
@@ -126,7 +126,7 @@ TEST_F(Outputs, AVaultOutputIsCheckedOutOrReplaced)
     EXPECT_EQ(list.Records()[0].fileId, existing);
     EXPECT_EQ(list.Records()[0].version, 1);
     EXPECT_NE(Model().File(existing).checkedOutUserId, 0);
-    EXPECT_TRUE(client.Notices().empty());
+    EXPECT_TRUE(client.Notices(Root()).empty());
 
     Model().UndoCheckOut(existing);
     Start(1, true);
@@ -137,35 +137,37 @@ TEST_F(Outputs, AVaultOutputIsCheckedOutOrReplaced)
     ASSERT_EQ(list.Records().size(), 1u);
     EXPECT_EQ(list.Records()[0].fileId, 0);
     EXPECT_EQ(Model().FindFile(existing), nullptr) << "with ReplaceOutput the vault file is deleted";
-    EXPECT_EQ(client.Notices().size(), 1u + 4u) << "one notice before each deletion, three after a deletion";
+    EXPECT_EQ(client.Notices(Root()).size(), 1u + 4u) << "one notice before each deletion, three after a deletion";
 }
 
 TEST_F(Outputs, NotifyingEndsWhenTheClientIsSilentOrBusy)
 {
     Start(1, false);
-    list.NotifyClient(1, L"C:\\nobody\\listens.pdf");  // no pipe: nothing is sent
+    list.NotifyClient(1, Root() + L"\\nobody listens.pdf");  // no pipe: nothing is sent
 
     {
         ClientPipeServer silent(false);
-        list.NotifyClient(1, L"C:\\silent.pdf");
-        EXPECT_EQ(silent.Notices().size(), 1u) << "the notice went out; the missing reply is given up";
+        list.NotifyClient(1, Root() + L"\\silent.pdf");
+        EXPECT_EQ(silent.Notices(Root()).size(), 1u) << "the notice went out; the missing reply is given up";
     }
 
     ClientPipeServer client;
     // Another user of the pipe holds the mutex: the notice is given up after the wait.
-    HANDLE busy = CreateMutexW(nullptr, TRUE, VaultClientMutexName);
+    HANDLE busy = CreateMutexW(nullptr, FALSE, VaultClientMutexName);
     ASSERT_NE(busy, nullptr);
-    std::thread other([&] { list.NotifyClient(1, L"C:\\busy.pdf"); });
+    ASSERT_EQ(WaitForSingleObject(busy, INFINITE), WAIT_OBJECT_0);
+    std::thread other([&] { list.NotifyClient(1, Root() + L"\\busy.pdf"); });
     other.join();
     ReleaseMutex(busy);
     CloseHandle(busy);
-    EXPECT_TRUE(client.Notices().empty()) << "no notice while another holds the mutex";
+    EXPECT_TRUE(client.Notices(Root()).empty()) << "no notice while another holds the mutex";
 
-    std::wstring longPath(300, L'x');
+    const std::wstring longPath = Root() + L"\\" + std::wstring(300, L'x');
     list.NotifyClient(7, longPath);
-    ASSERT_EQ(client.Notices().size(), 1u);
-    EXPECT_EQ(client.Notices()[0].code, 7);
-    EXPECT_EQ(client.Notices()[0].path, longPath.substr(0, 260)) << "paths are cut to 260 characters";
+    const auto notices = client.Notices(Root());
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].code, 7);
+    EXPECT_EQ(notices[0].path, longPath.substr(0, 260)) << "paths are cut to 260 characters";
 }
 
 TEST_F(Outputs, OutputsAreAddedWithCardValuesReferencesAndCheckIn)
