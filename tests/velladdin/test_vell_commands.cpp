@@ -1,0 +1,460 @@
+// CVellAddIn through the test vault host: what DescribeAddIn registers, and what HandleCommand runs for every
+// command and hook, with the actions stored in the host's dictionary.
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+#include "ActionData.h"
+#include "ActionStore.h"
+#include "CAtlDllModule.h"
+#include "CComObject.h"
+#include "CVellAddIn.h"
+#include "ControlCommands.h"
+#include "FolderFiles.h"
+#include "HostTestFixture.h"
+#include "MessageBoxAnswers.h"
+#include "QorHostTypeLib.h"
+#include "RecordArrays.h"
+
+namespace {
+
+// The add-in's class needs a module to lock; this program has no object map.
+CAtlDllModule testModule(nullptr, LIBID_VellLib);
+
+// Added to a loaded action: records, per run, the action's name, the context's folder and its files as
+// name(id,parent,flag), the current one marked with "*".
+class ProbeCmd : public Cmd {
+public:
+    ProbeCmd(Action* owner, std::vector<std::wstring>& log, std::function<void()> during)
+        : Cmd(CmdLabelType, owner), m_log(log), m_during(std::move(during))
+    {
+    }
+    bool Execute(ActionData& data) override
+    {
+        std::wstring line = std::wstring(m_owner->GetName().GetString()) + L" folder=" + std::to_wstring(data.folderId);
+        POSITION flag = data.flags->GetHeadPosition();
+        POSITION id = data.ids->GetHeadPosition();
+        POSITION parent = data.parents->GetHeadPosition();
+        for (POSITION name = data.names->GetHeadPosition(); name && id && parent;) {
+            line += name == data.namesPosition ? L" *" : L" ";
+            line += data.names->GetNext(name).GetString();
+            line += L"(" + std::to_wstring(data.ids->GetNext(id)) + L"," + std::to_wstring(data.parents->GetNext(parent));
+            if (flag)
+                line += data.flags->GetNext(flag) ? L",T" : L",F";
+            line += L")";
+        }
+        m_log.push_back(line);
+        if (m_during)
+            m_during();
+        return true;
+    }
+
+private:
+    std::vector<std::wstring>& m_log;
+    std::function<void()> m_during;
+};
+
+// One affected item as the host fills it.
+struct Item {
+    long objectId = 0;
+    long folderId = 0;
+    long thirdId = 0;
+    std::wstring path{};
+    std::wstring secondText{};
+    long extraValue = 0;
+};
+
+struct StoredAction {
+    const wchar_t* name;
+    int menuId;
+    int activation;
+    const wchar_t* cancel = nullptr;  // content of a cancel command, none when null
+    std::function<void(Action&)> set = nullptr;
+    const wchar_t* menuText = L"";
+};
+
+class VellCommands : public HostTestFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(RegisterQorHostTypeLib(), S_OK);
+        ASSERT_EQ(CComObject<CVellAddIn>::CreateInstance(&m_object), S_OK);
+        m_object->AddRef();
+        folder = host.Model().AddFolder(testhost::VaultModel::RootFolderId, L"Proj");
+        fileA = host.Model().AddFile(folder, L"a.dvxprt", "a");
+        fileB = host.Model().AddFile(folder, L"b.txt", "b");
+    }
+    void TearDown() override
+    {
+        if (m_object)
+            m_object->Release();
+    }
+
+    // Writes the actions into the host's dictionary through the store.
+    void Store(const std::vector<StoredAction>& stored)
+    {
+        // Loaded first, so that the save replaces the stored list instead of merging with it.
+        ActionStore store;
+        store.LoadActions(host.Vault().Get());  // false while the vault has no dictionary yet
+        store.actions.RemoveAll();
+        for (const StoredAction& s : stored) {
+            std::unique_ptr<Action> action(new Action);
+            action->SetName(s.name);
+            action->SetMenuId(s.menuId);
+            action->SetActivation(s.activation);
+            action->SetMenuText(s.menuText);
+            if (s.cancel) {
+                std::unique_ptr<Cmd> cancel = CreateCmd(CmdCancelType, action.get());
+                cancel->SetContent(s.cancel);
+                action->commands.AddTail(std::move(cancel));
+            }
+            if (s.set)
+                s.set(*action);
+            store.actions.AddTail(std::move(action));
+        }
+        ASSERT_TRUE(store.SaveActions(host.Vault().Get()));
+    }
+
+    // Describes the add-in (which loads the actions) and puts a probe in front of every loaded action.
+    HRESULT Describe(std::function<void()> during = nullptr)
+    {
+        QorAddInInfo info{};
+        const HRESULT hr = m_object->DescribeAddIn(&info, host.Vault().Get(), host.Registrar().Get());
+        SysFreeString(info.name);
+        SysFreeString(info.company);
+        SysFreeString(info.description);
+        for (POSITION position = m_object->Actions().GetHeadPosition(); position;) {
+            Action& action = *m_object->Actions().GetNext(position);
+            action.commands.AddHead(std::unique_ptr<Cmd>(new ProbeCmd(&action, log, during)));
+        }
+        return hr;
+    }
+
+    HRESULT Command(QorCmd& cmd, const std::vector<Item>& items)
+    {
+        SAFEARRAY* array = testhost::NewRecordArray(__uuidof(CommandFileRecord), static_cast<ULONG>(items.size()));
+        CommandFileRecord* records = static_cast<CommandFileRecord*>(array->pvData);
+        for (size_t i = 0; i < items.size(); ++i) {
+            records[i].objectId = items[i].objectId;
+            records[i].folderId = items[i].folderId;
+            records[i].thirdId = items[i].thirdId;
+            records[i].path = SysAllocString(items[i].path.c_str());
+            records[i].secondText = SysAllocString(items[i].secondText.c_str());
+            records[i].objectKind = 1;
+            records[i].extraValue = items[i].extraValue;
+        }
+        if (!cmd.vault)
+            cmd.vault = vault.Get();
+        const HRESULT hr = m_object->HandleCommand(&cmd, &array);
+        SafeArrayDestroy(array);
+        return hr;
+    }
+
+    QorCmd MakeCmd(long type, long menuId = 0)
+    {
+        QorCmd cmd{};
+        cmd.type = type;
+        cmd.menuId = menuId;
+        cmd.folderId = folder;
+        return cmd;
+    }
+
+    std::wstring PathOf(long fileId) { return host.Model().FilePath(fileId); }
+
+    CComObject<CVellAddIn>* m_object = nullptr;
+    Microsoft::WRL::ComPtr<IQorVault> vault = host.Vault();  // the vault of the command records
+    std::vector<std::wstring> log;
+    long folder = 0;
+    long fileA = 0;
+    long fileB = 0;
+};
+
+std::vector<long> HookTypes(const testhost::TestHost& host)
+{
+    std::vector<long> types;
+    for (const testhost::HookRegistration& hook : host.Hooks())
+        types.push_back(hook.type);
+    return types;
+}
+
+}  // namespace
+
+TEST_F(VellCommands, DescribeRegistersTheAdministrationCommandByUserAndHostVersion)
+{
+    struct Case {
+        const char* reason;
+        const wchar_t* user;
+        long major;
+        long minor;
+        std::vector<long> flags;
+    };
+    const Case cases[] = {
+        {"the administrator's name in lower case on 6.4", L"chief", 6, 4, {0x200}},
+        {"the administrator on 6.3", L"Chief", 6, 3, {0x20040}},
+        {"the administrator on 7.0", L"Chief", 7, 0, {0x20040, 0x200}},
+        {"another user on 6.3", L"Worker", 6, 3, {}},
+    };
+    for (const Case& c : cases) {
+        testhost::TempFolder root;
+        testhost::TestHost vault(root.Path());
+        vault.Model().FindUser(vault.Model().loggedInUserId)->name = c.user;
+        vault.Model().versionMajor = c.major;
+        vault.Model().versionMinor = c.minor;
+        CComObject<CVellAddIn>* object = nullptr;
+        ASSERT_EQ(CComObject<CVellAddIn>::CreateInstance(&object), S_OK);
+        object->AddRef();
+        QorAddInInfo info{};
+        EXPECT_EQ(object->DescribeAddIn(&info, vault.Vault().Get(), vault.Registrar().Get()), S_OK);
+        EXPECT_EQ(std::wstring(info.name), L"Vell");
+        EXPECT_EQ(std::wstring(info.company), L"Dravex Corporation");
+        EXPECT_EQ(std::wstring(info.description), L"Version 2018, SP1, Build 65");
+        EXPECT_EQ(info.version, 2018010065);
+        EXPECT_EQ(info.hostMajor, 18);
+        EXPECT_EQ(info.hostMinor, 0);
+        SysFreeString(info.name);
+        SysFreeString(info.company);
+        SysFreeString(info.description);
+        std::vector<long> flags;
+        for (const testhost::MenuCommandRegistration& menu : vault.MenuCommands()) {
+            EXPECT_EQ(menu.menuId, 100);
+            EXPECT_EQ(menu.menuText, L"\u00a7(8,TS,Vell)Administrate Actions...");
+            EXPECT_EQ(menu.secondText, L"\u00a7(9,TS,Vell)Administrate Actions");
+            flags.push_back(menu.flags);
+        }
+        EXPECT_EQ(flags, c.flags) << c.reason;
+        object->Release();
+    }
+}
+
+TEST_F(VellCommands, DescribeRegistersMenuCommandsInMenuOrderAndTheHooksOnceInTheirOrder)
+{
+    host.Model().versionMajor = 6;
+    host.Model().versionMinor = 0;
+    host.Model().FindUser(host.Model().loggedInUserId)->name = L"Worker";
+    Store({{L"plain B", 102, ActivateByMenuCommand, nullptr, nullptr, L"B"},
+           {L"state before", 103, ActivateOnStateChange, nullptr, [](Action& a) { a.stateAfter = false; }},
+           {L"add after", 104, ActivateOnAdd | ActivateByMenuCommand, nullptr, nullptr, L"a\\x"},
+           {L"plain A", 105, ActivateByMenuCommand, nullptr, nullptr, L"A"},
+           {L"second state before", 106, ActivateOnStateChange, nullptr, [](Action& a) { a.stateAfter = false; }}});
+    ASSERT_EQ(Describe(), S_OK);
+    std::vector<std::wstring> menus;
+    for (const testhost::MenuCommandRegistration& menu : host.MenuCommands()) {
+        menus.push_back(std::to_wstring(menu.menuId) + L" " + menu.menuText);
+        EXPECT_EQ(menu.flags, 0x4000);
+    }
+    EXPECT_EQ(menus, (std::vector<std::wstring>{L"104 a\\x", L"102 B", L"105 A"}));
+    EXPECT_EQ(HookTypes(host), (std::vector<long>{9, 12, 20}));
+
+    testhost::TempFolder root;
+    testhost::TestHost all(root.Path());
+    host.ClearCalls();
+    CComObject<CVellAddIn>* object = nullptr;
+    ASSERT_EQ(CComObject<CVellAddIn>::CreateInstance(&object), S_OK);
+    object->AddRef();
+    {
+        ActionStore store;
+        const int kinds[][3] = {{ActivateOnStateChange, 0, 1}, {ActivateOnStateChange, 0, 0}, {ActivateOnCheckOut, 1, 1},
+                                {ActivateOnCheckOut, 1, 0},    {ActivateOnCheckOut, 2, 1},    {ActivateOnCheckOut, 2, 0},
+                                {ActivateOnCheckOut, 3, 1},    {ActivateOnCheckOut, 3, 0},    {ActivateOnCheckOut, 4, 0},
+                                {ActivateOnAdd, 0, 0},         {ActivateOnAdd, 0, 1}};
+        int id = 102;
+        for (const auto& kind : kinds) {
+            std::unique_ptr<Action> action(new Action);
+            action->SetMenuId(id++);
+            action->SetActivation(kind[0]);
+            action->checkOutKind = kind[1];
+            action->stateAfter = action->checkOutAfter = action->addAfter = kind[2] != 0;
+            store.actions.AddTail(std::move(action));
+        }
+        ASSERT_TRUE(store.SaveActions(all.Vault().Get()));
+    }
+    QorAddInInfo info{};
+    EXPECT_EQ(object->DescribeAddIn(&info, all.Vault().Get(), all.Registrar().Get()), S_OK);
+    SysFreeString(info.name);
+    SysFreeString(info.company);
+    SysFreeString(info.description);
+    EXPECT_EQ(HookTypes(all), (std::vector<long>{10, 4, 6, 8, 9, 3, 5, 7, 11, 19, 12, 20}))
+        << "every hook once, in the fixed order; check-out kind 4 needs none";
+    object->Release();
+}
+
+TEST_F(VellCommands, DescribeWithMissingArgumentsOrAFailingLoad)
+{
+    QorAddInInfo info{};
+    EXPECT_EQ(m_object->DescribeAddIn(nullptr, host.Vault().Get(), host.Registrar().Get()), E_POINTER);
+    EXPECT_TRUE(host.Registrations().empty());
+    EXPECT_EQ(m_object->DescribeAddIn(&info, host.Vault().Get(), nullptr), E_POINTER);
+    EXPECT_EQ(std::wstring(info.name), L"Vell") << "the record is filled before the registrar is missed";
+    SysFreeString(info.name);
+    SysFreeString(info.company);
+    SysFreeString(info.description);
+
+    Store({{L"menu", 102, ActivateByMenuCommand, nullptr, nullptr, L"Menu"}});
+    host.FailAlways(L"IQorVault::GetDictionary", E_FAIL);
+    host.Model().FindUser(host.Model().loggedInUserId)->name = L"Chief";
+    host.Model().versionMajor = 7;
+    EXPECT_EQ(Describe(), S_OK);
+    ASSERT_EQ(host.MenuCommands().size(), 2u) << "only the administration command";
+    EXPECT_EQ(host.MenuCommands()[0].menuId, 100);
+    EXPECT_TRUE(host.Hooks().empty());
+}
+
+TEST_F(VellCommands, EveryCommandTypeRunsTheActionsItSelects)
+{
+    // One action per event, each cancelling; the runs show which ran and on what.
+    Store({{L"menu", 102, ActivateByMenuCommand, L"TRUE"},
+           {L"checkout", 103, ActivateOnCheckOut, L"TRUE", [](Action& a) { a.checkOutKind = 1; a.checkOutAfter = false; }},
+           {L"checkout after", 104, ActivateOnCheckOut, L"TRUE", [](Action& a) { a.checkOutKind = 1; }},
+           {L"checkin", 105, ActivateOnCheckOut, L"TRUE", [](Action& a) { a.checkOutKind = 2; a.checkOutAfter = false; }},
+           {L"checkin after", 106, ActivateOnCheckOut, L"TRUE", [](Action& a) { a.checkOutKind = 2; }},
+           {L"undo", 107, ActivateOnCheckOut, L"TRUE", [](Action& a) { a.checkOutKind = 3; a.checkOutAfter = false; }},
+           {L"undo after", 108, ActivateOnCheckOut, L"TRUE", [](Action& a) { a.checkOutKind = 3; }},
+           {L"state", 109, ActivateOnStateChange, L"TRUE", [](Action& a) { a.stateAfter = false; a.stateId = 4; }},
+           {L"state after", 110, ActivateOnStateChange, L"TRUE", [](Action& a) { a.stateId = 4; }},
+           {L"add", 111, ActivateOnAdd, L"TRUE", [](Action& a) { a.addAfter = false; }},
+           {L"add after", 112, ActivateOnAdd, L"TRUE"}});
+    ASSERT_EQ(Describe(), S_OK);
+    const std::wstring a = PathOf(fileA);
+    const std::wstring f = std::to_wstring(folder);
+    const std::wstring idA = std::to_wstring(fileA);
+    struct Case {
+        long type;
+        long menuId;
+        Item item;
+        std::wstring run;  // the one probe line expected
+        short cancel;
+    };
+    const Case cases[] = {
+        {1, 102, {fileA, 0, folder, a}, L"menu folder=" + f + L" *a.dvxprt(" + idA + L"," + f + L",T)", 0},
+        {3, 0, {fileA, folder, 0, a}, L"checkout folder=" + f + L" *a.dvxprt(" + idA + L"," + f + L",T)", 1},
+        {4, 0, {fileA, folder, 0, a}, L"checkout after folder=" + f + L" *a.dvxprt(" + idA + L"," + f + L",T)", 0},
+        {5, 0, {fileA, folder, 0, a}, L"checkin folder=" + f + L" *a.dvxprt(" + idA + L"," + f + L",T)", 1},
+        {6, 0, {fileA, folder, 0, a}, L"checkin after folder=" + f + L" *a.dvxprt(" + idA + L"," + f + L",T)", 0},
+        {7, 0, {fileA, folder, 0, a}, L"undo folder=" + f + L" *a.dvxprt(" + idA + L"," + f + L",T)", 1},
+        {8, 0, {fileA, folder, 0, a}, L"undo after folder=" + f + L" *a.dvxprt(" + idA + L"," + f + L",T)", 0},
+        {9, 0, {fileA, folder, 0, a, L"", 4}, L"state folder=" + f + L" *a.dvxprt(" + idA + L"," + f + L")", 1},
+        {10, 0, {fileA, folder, 0, a, L"", 4}, L"state after folder=" + f + L" *a.dvxprt(" + idA + L"," + f + L")", 0},
+        {11, 0, {folder, fileA, 0, a}, L"add folder=" + f + L" *a.dvxprt(" + idA + L"," + f + L",T)", 1},
+        {12, 0, {folder, fileA, 0, a}, L"add after folder=" + f + L" *a.dvxprt(" + idA + L"," + f + L",T)", 0},
+        {19, 0, {folder, 0, 0, L"", a}, L"add folder=" + f + L" *a.dvxprt(" + idA + L"," + f + L",T)", 1},
+        {20, 0, {folder, 0, 0, L"", a}, L"add after folder=" + f + L" *a.dvxprt(" + idA + L"," + f + L",T)", 0},
+    };
+    for (const Case& c : cases) {
+        log.clear();
+        QorCmd cmd = MakeCmd(c.type, c.menuId);
+        cmd.folderId = folder;
+        cmd.cancel = 7;
+        EXPECT_EQ(Command(cmd, {c.item}), S_OK) << "type " << c.type;
+        EXPECT_EQ(log, std::vector<std::wstring>{c.run}) << "type " << c.type;
+        EXPECT_EQ(cmd.cancel, c.cancel) << "type " << c.type << ": only a before event passes the cancel result";
+    }
+}
+
+TEST_F(VellCommands, BeforeHooksReturnTheCancelResult)
+{
+    Store({{L"first", 102, ActivateOnCheckOut, L"TRUE", [](Action& a) { a.checkOutKind = 2; a.checkOutAfter = false; }},
+           {L"second", 103, ActivateOnCheckOut, L"FALSE", [](Action& a) { a.checkOutKind = 2; a.checkOutAfter = false; }},
+           {L"s1", 104, ActivateOnStateChange, L"FALSE", [](Action& a) { a.stateAfter = false; a.stateId = 4; }},
+           {L"s2", 105, ActivateOnStateChange, L"TRUE", [](Action& a) { a.stateAfter = false; a.stateId = 4; }}});
+    ASSERT_EQ(Describe(), S_OK);
+    QorCmd checkIn = MakeCmd(BeforeCheckInCommand);
+    ASSERT_EQ(Command(checkIn, {{fileA, folder, 0, PathOf(fileA)}}), S_OK);
+    EXPECT_EQ(log.size(), 2u) << "both actions run";
+    EXPECT_EQ(checkIn.cancel, 0) << "the second action's answer is returned";
+    QorCmd state = MakeCmd(BeforeStateChangeCommand);
+    ASSERT_EQ(Command(state, {{fileA, folder, 0, PathOf(fileA), L"", 4}}), S_OK);
+    EXPECT_EQ(state.cancel, 1) << "one cancelling action cancels a state change";
+}
+
+TEST_F(VellCommands, AMenuCommandOnAFolderRunsOnEveryFileOfTheTree)
+{
+    const long sub = host.Model().AddFolder(folder, L"Sub");
+    const long deep = host.Model().AddFile(sub, L"c.txt", "c");
+    Store({{L"menu", 102, ActivateByMenuCommand}});
+    ASSERT_EQ(Describe(), S_OK);
+    QorCmd cmd = MakeCmd(MenuCommand, 102);
+    ASSERT_EQ(Command(cmd, {{0, folder, 0, host.Model().FolderPath(folder)}}), S_OK);
+    const std::wstring f = std::to_wstring(folder);
+    EXPECT_EQ(log, std::vector<std::wstring>{L"menu folder=" + f + L" *a.dvxprt(" + std::to_wstring(fileA) + L"," + f +
+                                             L",F) b.txt(" + std::to_wstring(fileB) + L"," + f + L",F) c.txt(" +
+                                             std::to_wstring(deep) + L"," + std::to_wstring(sub) + L",F)"});
+    EXPECT_EQ(cmd.refreshFlags, 0);
+    EXPECT_EQ(GetParentFolderId(host.Vault().Get(), PathOf(deep).c_str()), sub);
+    EXPECT_EQ(GetParentFolderId(host.Vault().Get(), L"C:\\elsewhere\\x.txt"), 0);
+}
+
+TEST_F(VellCommands, HookPatternsSelectThePaths)
+{
+    Store({{L"drawings", 102, ActivateOnAdd, nullptr, [](Action& a) { a.addPattern = L"%.txt"; }}});
+    ASSERT_EQ(Describe(), S_OK);
+    QorCmd cmd = MakeCmd(AfterAddCommand);
+    ASSERT_EQ(Command(cmd, {{folder, fileA, 0, PathOf(fileA)}, {folder, fileB, 0, PathOf(fileB)}}), S_OK);
+    ASSERT_EQ(log.size(), 1u) << "once, for the second path";
+    EXPECT_NE(log[0].find(L" *a.dvxprt"), std::wstring::npos) << "the current file is the first of the event";
+    log.clear();
+    ASSERT_EQ(Command(cmd, {{folder, fileA, 0, PathOf(fileA)}}), S_OK);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(VellCommands, FailuresOfTheCommandRecord)
+{
+    Store({{L"add", 102, ActivateOnAdd}});
+    ASSERT_EQ(Describe(), S_OK);
+    {
+        MessageBoxAnswers boxes;
+        boxes.Answer(IDOK);
+        QorCmd cmd = MakeCmd(MenuCommand, 102);
+        cmd.vault = nullptr;
+        SAFEARRAY* none = nullptr;
+        EXPECT_EQ(m_object->HandleCommand(&cmd, &none), E_FAIL);
+        ASSERT_EQ(boxes.Shown().size(), 1u);
+        EXPECT_EQ(boxes.Shown()[0].text, L"The command failed because this Add-In could not find the vault");
+        EXPECT_EQ(boxes.Shown()[0].caption, L"Vell");
+    }
+    QorCmd cmd = MakeCmd(AfterAddCommand);
+    cmd.vault = vault.Get();
+    EXPECT_EQ(m_object->HandleCommand(&cmd, nullptr), E_POINTER);
+    QorCmd second = MakeCmd(AfterAddSecondCommand);
+    EXPECT_EQ(Command(second, {{folder, 0, 0, L"", root.Path() + L"\\missing.txt"}}), E_INVALIDARG)
+        << "a path that is no vault file";
+    host.FailNext(L"IQorVault::GetFileFromPath", E_ACCESSDENIED);
+    EXPECT_EQ(Command(second, {{folder, 0, 0, L"", PathOf(fileA)}}), E_ACCESSDENIED) << "the lookup's failure";
+    EXPECT_TRUE(log.empty()) << "nothing ran";
+}
+
+TEST_F(VellCommands, ACommandWhileAnotherRunsDoesNothing)
+{
+    HRESULT nested = E_FAIL;
+    size_t runsBefore = 0;
+    Store({{L"menu", 102, ActivateByMenuCommand}});
+    ASSERT_EQ(Describe([&] {
+                  if (log.size() > 1)
+                      return;
+                  runsBefore = log.size();
+                  QorCmd inner = MakeCmd(MenuCommand, 102);
+                  nested = Command(inner, {{fileB, 0, folder, PathOf(fileB)}});
+              }),
+              S_OK);
+    QorCmd cmd = MakeCmd(MenuCommand, 102);
+    ASSERT_EQ(Command(cmd, {{fileA, 0, folder, PathOf(fileA)}}), S_OK);
+    EXPECT_EQ(nested, S_OK);
+    EXPECT_EQ(log.size(), runsBefore) << "the nested command ran nothing";
+}
+
+TEST_F(VellCommands, TheAdministrationCommandReloadsAndSavesNothing)
+{
+    Store({{L"old", 102, ActivateByMenuCommand}});
+    ASSERT_EQ(Describe(), S_OK);
+    Store({{L"new", 103, ActivateByMenuCommand}});
+    host.ClearCalls();
+    QorCmd cmd = MakeCmd(MenuCommand, AdminMenuCmdId);
+    cmd.window = 1234;
+    ASSERT_EQ(Command(cmd, {}), S_OK);
+    ASSERT_EQ(m_object->Actions().GetCount(), 1);
+    EXPECT_EQ(m_object->Actions().GetHead()->GetName(), L"new") << "the stored list was reloaded";
+    ASSERT_EQ(host.CallsTo(L"ReportDialogWindows").size(), 1u);
+    EXPECT_EQ(host.CallsTo(L"ReportDialogWindows")[0].args, (std::vector<std::wstring>{L"0", L"1234"}));
+    EXPECT_TRUE(host.CallsTo(L"IQorDictionary::SetString").empty()) << "until the dialog exists nothing is saved";
+    EXPECT_EQ(cmd.refreshFlags, 0);
+}
