@@ -23,7 +23,8 @@ registered=0
 for arch in x86_64 i686; do
     for dll in "$root/$arch"/taskaddin/DVTaskAddIn.dll "$root/$arch"/vell/Vell.dll; do
         [ -f "$dll" ] || continue
-        run "$arch" regsvr32 /s "$dll"
+        # From the DLL's folder: Vell finds Lexicon.dll there while it registers.
+        (cd "$(dirname "$dll")" && run "$arch" regsvr32 /s "$dll")
         echo "registered $arch $(basename "$dll")"
         registered=1
     done

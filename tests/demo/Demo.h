@@ -2,3 +2,5 @@
 #pragma once
 
 int RunTaskDemo();
+// Vell: actions stored in the vault's dictionary run on check-ins and on a menu command.
+int RunVellDemo();

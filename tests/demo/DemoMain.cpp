@@ -8,6 +8,9 @@ int wmain()
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
         return 1;
     int result = RunTaskDemo();
+    const int vell = RunVellDemo();
+    if (result == 0)
+        result = vell;
     CoUninitialize();
     std::fflush(stdout);
     return result;
