@@ -147,7 +147,9 @@ HRESULT CQorTaskInstance::GetState(long* state)
 // reads from parray and destroys (VariantClear refuses that type).
 HRESULT CQorTaskInstance::SetState(long state, long code, BSTR message, VARIANT results, long reserved)
 {
-    return m_host->Run(L"IQorTaskInstance::SetState", Args(state, code, message, results, reserved), [&] {
+    bool read = false;
+    HRESULT hr = m_host->Run(L"IQorTaskInstance::SetState", Args(state, code, message, results, reserved), [&] {
+        read = true;
         TaskStateReport report;
         report.state = state;
         report.code = code;
@@ -167,6 +169,9 @@ HRESULT CQorTaskInstance::SetState(long state, long code, BSTR message, VARIANT 
         m_task->stateReports.push_back(std::move(report));
         return S_OK;
     });
+    if (!read && results.vt == VT_ARRAY)
+        DestroyUntaken(results.parray);
+    return hr;
 }
 
 HRESULT CQorTaskInstance::StartProgress(long total, long reserved, BSTR path)

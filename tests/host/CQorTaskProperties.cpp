@@ -132,7 +132,9 @@ HRESULT CQorTaskProperties::SetOptions(long options)
 // as long as the task lives.
 HRESULT CQorTaskProperties::SetSetupPages(SAFEARRAY* pages)
 {
-    return m_host->Run(L"IQorTaskProperties::SetSetupPages", Args(), [&] {
+    bool read = false;
+    HRESULT hr = m_host->Run(L"IQorTaskProperties::SetSetupPages", Args(), [&] {
+        read = true;
         std::vector<TaskPage> taken;
         TakeRecordArray<TaskPageRecord>(pages, L"TaskPageRecord", [&](const TaskPageRecord& record) {
             TaskPage page;
@@ -145,11 +147,16 @@ HRESULT CQorTaskProperties::SetSetupPages(SAFEARRAY* pages)
         m_task->pagesSet = true;
         return S_OK;
     });
+    if (!read)
+        DestroyUntaken(pages);
+    return hr;
 }
 
 HRESULT CQorTaskProperties::SetMenuCommands(SAFEARRAY* commands)
 {
-    return m_host->Run(L"IQorTaskProperties::SetMenuCommands", Args(), [&] {
+    bool read = false;
+    HRESULT hr = m_host->Run(L"IQorTaskProperties::SetMenuCommands", Args(), [&] {
+        read = true;
         std::vector<TaskMenuCommand> taken;
         TakeRecordArray<TaskMenuCommandRecord>(commands, L"TaskMenuCommandRecord",
                                                [&](const TaskMenuCommandRecord& record) {
@@ -160,6 +167,9 @@ HRESULT CQorTaskProperties::SetMenuCommands(SAFEARRAY* commands)
         m_task->menuCommandsSet = true;
         return S_OK;
     });
+    if (!read)
+        DestroyUntaken(commands);
+    return hr;
 }
 
 // A new array of the task's menu commands, for the caller to destroy.

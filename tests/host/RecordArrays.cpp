@@ -38,6 +38,12 @@ void DestroyTakenArray(SAFEARRAY* array)
         Fail(hr, L"The handed-over array cannot be destroyed.");
 }
 
+void DestroyUntaken(SAFEARRAY* array)
+{
+    if (array && array->cLocks == 0)
+        SafeArrayDestroy(array);
+}
+
 IRecordInfo* HostRecordInfo(const GUID& recordGuid)
 {
     IRecordInfo* info = nullptr;

@@ -19,6 +19,10 @@ void TakeRecordArray(SAFEARRAY* array, const wchar_t* recordName, Read read);
 template <class Record, class Read>
 void ReadRecordArray(SAFEARRAY* array, const wchar_t* recordName, Read read);
 
+// Destroys an array handed to the host that a failing call never read (an injected failure): the host
+// takes it over all the same. A locked array is left alone.
+void DestroyUntaken(SAFEARRAY* array);
+
 // The record info of a host record, from the host's registered type library.
 IRecordInfo* HostRecordInfo(const GUID& recordGuid);
 // A new one-dimensional array of `count` cleared records, for the caller to fill and own.

@@ -14,6 +14,21 @@
 
 namespace testhost {
 
+// A test builds the vault, hands its objects to the code under test and reads back what happened:
+//
+//   TempFolder root;                                   // a real, empty root folder
+//   TestHost host(root.Path());
+//   long parts = host.Model().AddFolder(VaultModel::RootFolderId, L"Parts");   // made on disk too
+//   long part = host.Model().AddFile(parts, L"A.dvxprt", "bytes");            // version 1, local copy
+//   TaskRecord& task = host.AddTask(L"Convert");
+//   task.values[L"__type"] = HostVariant::Int(1);
+//   host.FailNext(L"GetValue", E_FAIL);                // the next GetValue of any interface fails
+//   ... call the code with host.Vault(), host.TaskSetupObject(task), host.Registrar() ...
+//   host.CallsTo(L"SetValue"), task.Value(L"FileFormat"), host.Hooks(), host.Model().File(part)
+//
+// Every host method records itself in the call log, answers an injected failure, and leaves the
+// thread's error information (a description on failure, none on success). Record arrays need the
+// host's type library beside the test program (qorhost_tlb_beside in CMake); the host registers it.
 class TestHost {
 public:
     // A vault whose root folder is an existing folder on disk (a TempFolder's, for instance).

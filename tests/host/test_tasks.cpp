@@ -147,8 +147,19 @@ public:
 TEST_F(TasksTest, SetupPagesAreTakenOverWithTheirCallbacks)
 {
     ASSERT_EQ(RegisterQorHostTypeLib(), S_OK);
-    CountedObject callback;
-    {
+    struct Case {
+        const char* why;
+        bool fail;
+        ULONG heldByHost;
+    } cases[] = {
+        {"kept while the task lives", false, 2},
+        {"released by a call that fails: the host took the array over all the same", true, 0},
+    };
+    for (const Case& c : cases) {
+        CountedObject callback;
+        setup.pages.clear();
+        if (c.fail)
+            host.FailNext(L"SetSetupPages", E_FAIL);
         ComPtr<IQorTaskProperties> properties;
         ASSERT_EQ(host.TaskSetupObject(setup).As(&properties), S_OK);
         IRecordInfo* info = nullptr;
@@ -162,15 +173,16 @@ TEST_F(TasksTest, SetupPagesAreTakenOverWithTheirCallbacks)
             records[i].callback = &callback;
             callback.AddRef();  // one reference per page, for the host
         }
-        ASSERT_EQ(properties->SetSetupPages(pages), S_OK);
+        EXPECT_EQ(properties->SetSetupPages(pages), c.fail ? E_FAIL : S_OK) << c.why;
+        EXPECT_EQ(callback.refs, 1 + c.heldByHost) << c.why;
+        if (!c.fail) {
+            ASSERT_EQ(setup.pages.size(), 2u);
+            EXPECT_EQ(setup.pages[1].caption, L"Script");
+            EXPECT_EQ(setup.pages[1].window, 0x101);
+        }
+        setup.pages.clear();
+        EXPECT_EQ(callback.refs, 1u) << c.why;
     }
-    ASSERT_TRUE(setup.pagesSet);
-    ASSERT_EQ(setup.pages.size(), 2u);
-    EXPECT_EQ(setup.pages[1].caption, L"Script");
-    EXPECT_EQ(setup.pages[1].window, 0x101);
-    EXPECT_EQ(callback.refs, 3u) << "the host holds the two references it was given, and no more";
-    setup.pages.clear();
-    EXPECT_EQ(callback.refs, 1u);
 }
 
 } // namespace
