@@ -165,6 +165,45 @@ TEST_F(BatchTest, ListingGivesTheLatestVersionOfVaultFilesOnly)
     EXPECT_EQ(SafeArrayDestroy(rows), S_OK);
 }
 
+TEST_F(BatchTest, ListingColumnsGiveTextsAndTheReferencedFiles)
+{
+    long assembly = host.Model().AddFile(output, L"Frame.dvxasm", "");
+    host.Model().references.push_back(testhost::ReferenceRecord{assembly, source, VaultModel::RootFolderId});
+    ComPtr<IQorBatchListingColumns> listing = Utility<IQorBatchListingColumns>(QorUtil_BatchListing);
+    ComPtr<IQorBatchListing> plain;
+    EXPECT_EQ(listing.As(&plain), S_OK) << "one utility answers both listing interfaces";
+    VARIANT path;
+    path.vt = VT_BSTR;
+    path.bstrVal = SysAllocString((OutputPath() + L"\\Frame.dvxasm").c_str());
+    Text configuration(L"Default");
+    ASSERT_EQ(listing->AddFile(path, 0.0, 0, configuration, 1), S_OK);
+    VariantClear(&path);
+    Text columns(L"\n#QorCol_Name\n#QorCol_Path\n#QorCol_Configuration\n#QorCol_ParentFileID"
+                 L"\n#QorCol_ParentFileConfiguration\n#QorCol_QorListRetFileFlag\n#QorCol_AttachedVersion");
+    SAFEARRAY* columnRecords = nullptr;
+    ASSERT_EQ(listing->CreateList(columns, 14, &columnRecords, 0), S_OK);
+    ASSERT_EQ(columnRecords->rgsabound[0].cElements, 7u);
+    const long kinds[] = {1, 5, 21, 28, 29, 30, 10000};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(static_cast<ListingColumnRecord*>(columnRecords->pvData)[i].columnKind, kinds[i]);
+    SafeArrayDestroy(columnRecords);
+
+    SAFEARRAY* rows = nullptr;
+    ASSERT_EQ(listing->GetList(&rows), S_OK);
+    ASSERT_EQ(rows->rgsabound[0].cElements, 2u) << "the assembly, then the file it references";
+    auto* row = static_cast<ListingRowRecord*>(rows->pvData);
+    auto cell = [&](int r, int c) { return std::wstring(static_cast<BSTR*>(row[r].columns.parray->pvData)[c]); };
+    EXPECT_EQ(row[0].fileId, assembly);
+    EXPECT_EQ(cell(0, 0), L"Frame.dvxasm");
+    EXPECT_EQ(cell(0, 2), L"Default");
+    EXPECT_EQ(cell(0, 3), L"0");
+    EXPECT_EQ(row[1].fileId, source);
+    EXPECT_EQ(cell(1, 3), std::to_wstring(assembly));
+    EXPECT_EQ(cell(1, 4), L"Default");
+    EXPECT_EQ(cell(1, 6), L"1");
+    EXPECT_EQ(SafeArrayDestroy(rows), S_OK);
+}
+
 TEST_F(BatchTest, ReferencesAreStoredOnCommit)
 {
     long pdf = host.Model().AddFile(output, L"Source.pdf", "");
