@@ -10,6 +10,15 @@ namespace {
 constexpr UINT kFirstPngNumber = 400;
 constexpr UINT kLastPngNumber = 950;
 
+// Pictrel from its install location, or by its bare name from the program's folder and the system
+// folders only: the current folder and PATH are where a planted library would be found first.
+HMODULE LoadIconLibrary()
+{
+    Str path = GetIconLibraryPath();
+    bool bare = path.Text().find(L'\\') == std::wstring::npos;
+    return LoadLibraryExW(path.c_str(), nullptr, bare ? LOAD_LIBRARY_SEARCH_DEFAULT_DIRS : 0);
+}
+
 // The export, from its cache or else looked up now: the library is loaded from GetIconLibraryPath and,
 // when it has the export, stays loaded for the life of the process (each export's first successful
 // lookup loads it once more); without the export it is released again. Nothing is cached on failure,
@@ -19,7 +28,7 @@ Func CachedExport(std::atomic<Func>& cache, const char* name)
 {
     if (Func cached = cache.load())
         return cached;
-    HMODULE library = LoadLibraryW(GetIconLibraryPath().c_str());
+    HMODULE library = LoadIconLibrary();
     if (!library)
         return nullptr;
     auto found = reinterpret_cast<Func>(reinterpret_cast<void*>(GetProcAddress(library, name)));

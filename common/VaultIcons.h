@@ -5,7 +5,8 @@
 
 // Pictrel's path: the machine product key's "Location" with a backslash appended when missing, then
 // "Pictrel.dll"; the bare file name when there is no location (an unreadable value, or one longer than
-// 259 characters, counts as none), which the platform's library search resolves.
+// 259 characters, counts as none). The bare name is looked for in the program's folder and the system
+// folders (the platform's safe search, without the current folder and PATH).
 Str GetIconLibraryPath();
 
 // An icon of the icon library: numbers 400 to 950 are PNG images and give LoadVaultPngImageIcon (kind 1)

@@ -14,7 +14,11 @@ LEXICON_API void gvPushDefaultFile(const wchar_t* stringFile);
 LEXICON_API void gvPopDefaultFile();
 
 // Where string files are read from: <languageFileFolder>\<language>\<string file>.lex (see
-// StringFile.h for the format). Brand and product name select nothing: Lexicon serves one product.
+// StringFile.h for the format); a folder that is not absolute, or a language or string file that is not
+// a plain name, reads no file. Brand and product name select nothing: Lexicon serves one product.
 // Texts read before are kept (callers may still hold them); later lookups read the files anew.
+// Until it is called, the product's settings give the language and the language-file folder, read
+// only: the user's language, else the machine's default ("GB" for "S" or none); "LanFileDir", else
+// "SharedLocation" and "LanFiles".
 LEXICON_API void gvInitStrDll(const wchar_t* brand, const wchar_t* product, const wchar_t* language,
                               const wchar_t* languageFileFolder, const wchar_t* reserved);

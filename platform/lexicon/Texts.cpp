@@ -4,11 +4,49 @@
 #include <string>
 #include <unordered_set>
 #include <vector>
-#include "Lexicon.h"
-#include "StringFile.h"
 #include "LanguageFiles.h"
+#include "Lexicon.h"
+#include "Registry.h"
+#include "SettingsLight.h"
+#include "StringFile.h"
 
 namespace {
+
+// A text value of a product key, empty when it cannot be read.
+std::wstring ProductValue(HKEY root, const wchar_t* subKey, const wchar_t* name)
+{
+    Registry key;
+    Str value;
+    std::wstring path = std::wstring(ProductKeyName) + (subKey ? std::wstring(L"\\") + subKey : std::wstring());
+    if (!key.Open(root, path.c_str(), KEY_READ, false) || !key.QueryString(name, value))
+        return std::wstring();
+    return value.Text();
+}
+
+// The user's language ("0" of the global vault settings) unless it is "S", else the machine's default
+// language, where "S" is "GB"; "GB" when neither is set.
+std::wstring SettingsLanguage()
+{
+    std::wstring user = ProductValue(HKEY_CURRENT_USER, L"Vaults\\_-Global\\Settings", L"0");
+    if (!user.empty() && lstrcmpiW(user.c_str(), L"S") != 0)
+        return user;
+    std::wstring machine = ProductValue(HKEY_LOCAL_MACHINE, nullptr, L"DefaultLanguage");
+    return machine.empty() || lstrcmpiW(machine.c_str(), L"S") == 0 ? std::wstring(L"GB") : machine;
+}
+
+// The machine's "LanFileDir", else its "SharedLocation" followed by "LanFiles".
+std::wstring SettingsLanguageFileFolder()
+{
+    std::wstring folder = ProductValue(HKEY_LOCAL_MACHINE, nullptr, L"LanFileDir");
+    if (!folder.empty())
+        return folder;
+    std::wstring shared = ProductValue(HKEY_LOCAL_MACHINE, nullptr, L"SharedLocation");
+    if (shared.empty())
+        return std::wstring();
+    if (shared.back() != L'\\')
+        shared += L'\\';
+    return shared + L"LanFiles";
+}
 
 // A loaded string file: upper-case section -> id -> text in the pool.
 using LoadedFile = std::map<std::wstring, std::map<int, const wchar_t*>>;
@@ -21,6 +59,7 @@ public:
         std::wstring key = stringFile ? std::wstring(stringFile)
                                       : (m_defaultFiles.empty() ? std::wstring() : m_defaultFiles.back());
         if (!key.empty()) {
+            InitFromSettingsOnce();
             const LoadedFile& file = File(key);
             auto found = file.find(StringFile::SectionKey(section && *section ? section : L"TS"));
             if (found != file.end()) {
@@ -44,7 +83,29 @@ public:
     {
         m_language = language ? language : L"";
         m_folder = folder ? folder : L"";
+        m_initialised = true;
         m_files.clear();
+    }
+
+    // Without gvInitStrDll (the task add-in never calls it) the product's settings give the language and
+    // the language-file folder, read before the first file. Lexicon only reads them: copying the
+    // machine's default language into the user's settings is the add-ins' business.
+    void InitFromSettingsOnce()
+    {
+        if (m_initialised)
+            return;
+        Init(SettingsLanguage().c_str(), SettingsLanguageFileFolder().c_str());
+    }
+
+    // <folder>\<language>\<key><extension>, or empty when the parts do not make such a path.
+    std::wstring FilePath(const std::wstring& key, const wchar_t* extension) const
+    {
+        if (!IsAbsolute(m_folder) || !IsPlainName(m_language) || !IsPlainName(key))
+            return std::wstring();
+        std::wstring path = m_folder;
+        if (path.back() != L'\\' && path.back() != L'/')
+            path += L'\\';
+        return path + m_language + L'\\' + key + extension;
     }
 
     SRWLOCK lock = SRWLOCK_INIT;
@@ -71,29 +132,24 @@ private:
         return file;
     }
 
+    // A folder of a drive ("C:\...") or of a share ("\\server\..."), never one relative to the current folder.
+    static bool IsAbsolute(const std::wstring& folder)
+    {
+        return (folder.size() >= 3 && folder[1] == L':' && (folder[2] == L'\\' || folder[2] == L'/')) ||
+               folder.compare(0, 2, L"\\\\") == 0;
+    }
+
     // A name that stays inside its folder: no separator, no drive, not "." or "..".
     static bool IsPlainName(const std::wstring& name)
     {
         return !name.empty() && name != L"." && name != L".." && name.find_first_of(L"\\/:") == std::wstring::npos;
     }
 
-public:
-    // <folder>\<language>\<key><extension>, or empty when the parts do not make such a path.
-    std::wstring FilePath(const std::wstring& key, const wchar_t* extension) const
-    {
-        if (m_folder.empty() || !IsPlainName(m_language) || !IsPlainName(key))
-            return std::wstring();
-        std::wstring path = m_folder;
-        if (path.back() != L'\\' && path.back() != L'/')
-            path += L'\\';
-        return path + m_language + L'\\' + key + extension;
-    }
-
-private:
     std::unordered_set<std::wstring> m_pool;
     std::vector<std::wstring> m_defaultFiles;
     std::wstring m_language;
     std::wstring m_folder;
+    bool m_initialised = false;
     std::map<std::wstring, LoadedFile> m_files;
 };
 
@@ -142,6 +198,7 @@ void gvPopDefaultFile()
 std::wstring LanguageFilePath(const wchar_t* stringFile, const wchar_t* extension)
 {
     StoreLock locked;
+    Store().InitFromSettingsOnce();
     return Store().FilePath(stringFile ? stringFile : L"", extension);
 }
 

@@ -9,7 +9,7 @@
 #include "DPIHelperSize.h"
 #include "ImageListXP.h"
 #include "ModulePath.h"
-#include "ProductLocation.h"
+#include "SavedRegistryValue.h"
 #include "VaultIcons.h"
 
 namespace {

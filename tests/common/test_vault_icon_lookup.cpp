@@ -2,7 +2,7 @@
 // tried again on the next call, a found export stays with the library it came from.
 #include <gtest/gtest.h>
 #include <string>
-#include "ProductLocation.h"
+#include "SavedRegistryValue.h"
 #include "StubPictrelFolders.h"
 #include "VaultIcons.h"
 
@@ -15,7 +15,12 @@ TEST(VaultIconLookup, MissingPiecesAreRetriedFoundExportsAreKept)
 
     location.Remove();
     EXPECT_STREQ(GetIconLibraryPath().c_str(), L"Pictrel.dll") << "no location: the bare file name";
-    EXPECT_EQ(LoadVaultPngIconForDpi(L"PNG_FILE", 3), nullptr) << "no Pictrel.dll on the ordinary search path";
+    wchar_t current[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, current);
+    SetCurrentDirectoryW(full.c_str());
+    EXPECT_EQ(LoadVaultPngIconForDpi(L"PNG_FILE", 3), nullptr)
+        << "no Pictrel.dll beside the program or in the system folders; the current folder's is not taken";
+    SetCurrentDirectoryW(current);
 
     location.Set(partial);
     EXPECT_EQ(std::wstring(GetIconLibraryPath().c_str()), partial + L"\\Pictrel.dll");

@@ -1,7 +1,7 @@
 // Which Pictrel export each icon call reaches, with which arguments.
 #include <gtest/gtest.h>
 #include <string>
-#include "ProductLocation.h"
+#include "SavedRegistryValue.h"
 #include "StubPictrelFolders.h"
 #include "VaultIcons.h"
 

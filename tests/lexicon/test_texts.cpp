@@ -131,6 +131,12 @@ TEST_F(LexiconTexts, NamesThatLeaveTheLanguageFolderReadNoFile)
         gvInitStrDll(L"DRAVEX", L"DRAVEX CORRIN", c.language, m_folder.Path().c_str(), nullptr);
         EXPECT_STREQ(TSS_internal(9, L"TS", c.file, L"English"), L"English");
     }
+    wchar_t current[MAX_PATH];
+    GetCurrentDirectoryW(MAX_PATH, current);
+    SetCurrentDirectoryW(m_folder.Path().c_str());
+    gvInitStrDll(L"DRAVEX", L"DRAVEX CORRIN", L"DE", L".", nullptr);
+    EXPECT_STREQ(TSS_internal(9, L"TS", L"Vell", L"English"), L"English") << "a folder relative to the current one";
+    SetCurrentDirectoryW(current);
 }
 
 }  // namespace
