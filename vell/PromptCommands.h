@@ -8,6 +8,8 @@ public:
     explicit CmdEditBox(Action* owner) : Cmd(CmdEditBoxType, owner) {}
     // Prompt, then variable name.
     void Serialize(CArchive& ar) override;
+    // Asks with the run-time dialog and stores the answer (empty after Cancel).
+    bool Execute(ActionData& data) override;
 
     CString variableName;
     CString prompt;
@@ -18,6 +20,8 @@ public:
     explicit CmdComboBox(Action* owner) : Cmd(CmdComboBoxType, owner) {}
     // Prompt, variable name, then the choices; loading appends the choices read.
     void Serialize(CArchive& ar) override;
+    // Offers the expanded choices and stores the chosen one (empty after Cancel).
+    bool Execute(ActionData& data) override;
 
     CString variableName;
     CString prompt;
@@ -28,6 +32,8 @@ class CmdOkMsgBox : public Cmd {
 public:
     explicit CmdOkMsgBox(Action* owner) : Cmd(CmdOkMsgBoxType, owner) {}
     void Serialize(CArchive& ar) override;
+    // Shows the expanded message.
+    bool Execute(ActionData& data) override;
 
     CString message;
 };
@@ -37,6 +43,8 @@ public:
     explicit CmdYesNoBox(Action* owner) : Cmd(CmdYesNoBoxType, owner) {}
     // Prompt, variable name, YES value, NO value.
     void Serialize(CArchive& ar) override;
+    // Asks yes or no and stores the YES or the NO value as configured.
+    bool Execute(ActionData& data) override;
 
     CString variableName;
     CString prompt;

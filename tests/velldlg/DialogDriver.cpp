@@ -1,0 +1,73 @@
+// DialogDriver: a hook on the results of the thread's window procedures that catches WM_INITDIALOG.
+#include "DialogDriver.h"
+#include <gtest/gtest.h>
+
+namespace {
+thread_local DialogDriver* t_current = nullptr;
+}
+
+DialogDriver::DialogDriver()
+    : m_hook(::SetWindowsHookExW(WH_CALLWNDPROCRET, Hook, nullptr, ::GetCurrentThreadId())), m_previous(t_current)
+{
+    t_current = this;
+}
+
+DialogDriver::~DialogDriver()
+{
+    ::UnhookWindowsHookEx(m_hook);
+    t_current = m_previous;
+    EXPECT_TRUE(m_answers.empty()) << m_answers.size() << " dialogs expected but not shown";
+}
+
+DialogDriver& DialogDriver::Then(Answer answer)
+{
+    m_answers.push_back(std::move(answer));
+    return *this;
+}
+
+std::wstring DialogDriver::LastText(int id) const
+{
+    for (auto text = m_texts.rbegin(); text != m_texts.rend(); ++text)
+        if (text->first == id)
+            return text->second;
+    return L"<never set>";
+}
+
+std::wstring DialogDriver::Text(HWND dialog, int id)
+{
+    wchar_t buffer[1024] = {};
+    ::GetDlgItemTextW(dialog, id, buffer, 1024);
+    return buffer;
+}
+
+std::vector<std::wstring> DialogDriver::ComboEntries(HWND dialog, int id)
+{
+    std::vector<std::wstring> entries;
+    const int count = static_cast<int>(::SendDlgItemMessageW(dialog, id, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        wchar_t buffer[1024] = {};
+        ::SendDlgItemMessageW(dialog, id, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(buffer));
+        entries.push_back(buffer);
+    }
+    return entries;
+}
+
+LRESULT CALLBACK DialogDriver::Hook(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    DialogDriver* driver = t_current;
+    if (code == HC_ACTION && driver && sent->message == WM_INITDIALOG) {
+        if (driver->m_answers.empty()) {
+            ADD_FAILURE() << "a dialog was shown that the test did not expect";
+            Press(sent->hwnd, IDCANCEL);
+        } else {
+            Answer answer = std::move(driver->m_answers.front());
+            driver->m_answers.pop_front();
+            answer(sent->hwnd);
+        }
+    } else if (code == HC_ACTION && driver && sent->message == WM_SETTEXT && sent->lParam &&
+               (::GetWindowLongW(sent->hwnd, GWL_STYLE) & WS_CHILD)) {
+        driver->m_texts.emplace_back(::GetDlgCtrlID(sent->hwnd), reinterpret_cast<const wchar_t*>(sent->lParam));
+    }
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}

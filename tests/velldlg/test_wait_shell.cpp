@@ -1,0 +1,184 @@
+// The wait and shell commands inside action runs: the waiting dialog driven headless, the shell's verbs,
+// and command lines that a value from outside must not change.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <shellapi.h>
+#include <fstream>
+#include "DialogDriver.h"
+#include "PromptCommands.h"
+#include "RunFixture.h"
+#include "VellDialogIds.h"
+#include "WaitShellCommands.h"
+
+namespace {
+
+bool Exists(const std::wstring& path)
+{
+    return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+void Touch(const std::wstring& path)
+{
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    ::CloseHandle(file);
+}
+
+}  // namespace
+
+TEST(Wait, EndsWhenTheConditionHoldsAndFailsOnCancel)
+{
+    RunFixture run;
+    const std::wstring folder = run.root.Path();
+    Touch(folder + L"\\present.txt");
+    run.AddVariable(L"folder", Variable::StaticString, folder.c_str());
+    CmdWait& wait = run.AddCommand<CmdWait>();
+    DialogDriver driver;
+    const auto nothing = [](HWND) {};
+
+    struct Case {
+        const char* reason;
+        int condition;
+        const wchar_t* path;
+        const wchar_t* expectedText;
+    };
+    const Case cases[] = {
+        {"an existing file, found through a wildcard", CmdWait::FileCreated, L"%folder%\\pres*.txt",
+         L" to be created"},
+        {"deletion of a path that matches nothing", CmdWait::FileDeleted, L"%folder%\\absent.txt", L" to be deleted"},
+        {"a condition never chosen", CmdWait::NotChosen, L"%folder%", L""},
+    };
+    for (const Case& c : cases) {
+        wait.condition = c.condition;
+        wait.path = c.path;
+        driver.Then(nothing);
+        run.Run();
+        driver.Then(nothing);
+        EXPECT_TRUE(wait.Execute(run.data)) << c.reason;
+        const std::wstring expanded = std::wstring(c.path).replace(0, 8, folder);
+        EXPECT_EQ(driver.LastText(IDC_WAIT_TEXT), L"Waiting for " + expanded + c.expectedText) << c.reason;
+    }
+
+    // Cancel wins even when the condition became true in the same pass.
+    wait.condition = CmdWait::FileCreated;
+    wait.path = L"%folder%\\present.txt";
+    driver.Then([](HWND dialog) { DialogDriver::Press(dialog, IDCANCEL); });
+    EXPECT_FALSE(wait.Execute(run.data));
+
+    // A file that does not exist yet: the wait goes on until Cancel.
+    wait.path = L"%folder%\\later.txt";
+    driver.Then([](HWND dialog) { DialogDriver::Press(dialog, IDCANCEL); });
+    EXPECT_FALSE(wait.Execute(run.data));
+}
+
+TEST(Wait, RegistryValueCountsWhenItHoldsAText)
+{
+    RunFixture run;
+    HKEY key = nullptr;
+    ASSERT_EQ(::RegCreateKeyW(HKEY_CURRENT_USER, L"Software\\DvVellWaitTest", &key), ERROR_SUCCESS);
+    ::RegSetValueExW(key, L"Empty", 0, REG_SZ, reinterpret_cast<const BYTE*>(L""), sizeof(wchar_t));
+    ::RegSetValueExW(key, L"Set", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"1"), 2 * sizeof(wchar_t));
+    ::RegCloseKey(key);
+    CmdWait& wait = run.AddCommand<CmdWait>();
+    wait.condition = CmdWait::RegistryValueSet;
+    DialogDriver driver;
+
+    wait.path = L"HKEY_CURRENT_USER\\Software\\DvVellWaitTest\\Set";
+    driver.Then([](HWND) {});
+    EXPECT_TRUE(wait.Execute(run.data));
+    const wchar_t* unset[] = {L"HKEY_CURRENT_USER\\Software\\DvVellWaitTest\\Empty",
+                              L"HKEY_CURRENT_USER\\Software\\DvVellWaitTest\\Missing"};
+    for (const wchar_t* path : unset) {
+        wait.path = path;
+        driver.Then([](HWND dialog) { DialogDriver::Press(dialog, IDCANCEL); });
+        EXPECT_FALSE(wait.Execute(run.data)) << "an empty or missing value is not set: only Cancel ends the wait";
+    }
+    ::RegDeleteTreeW(HKEY_CURRENT_USER, L"Software\\DvVellWaitTest");
+}
+
+TEST(Wait, LeavesOtherWindowsMessagesQueued)
+{
+    RunFixture run;
+    HWND other = ::CreateWindowW(L"STATIC", L"other", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ::PostMessageW(other, WM_USER + 7, 0, 0);
+    CmdWait& wait = run.AddCommand<CmdWait>();
+    wait.condition = CmdWait::FileDeleted;
+    wait.path = L"C:\\no such folder\\x";
+    DialogDriver driver;
+    driver.Then([](HWND) {});
+    EXPECT_TRUE(wait.Execute(run.data));
+    MSG message;
+    EXPECT_TRUE(::PeekMessageW(&message, other, WM_USER + 7, WM_USER + 7, PM_REMOVE));
+    ::DestroyWindow(other);
+}
+
+TEST(Shell, VerbTable)
+{
+    struct Case {
+        const wchar_t* verb;
+        ULONG mask;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {L"open", 0, "in the table"},
+        {L"PRINT", 0, "compared without letter case"},
+        {L"Edit", 0, "in the table"},
+        {L"properties", SEE_MASK_INVOKEIDLIST, "outside the table: no class-name bit without a class name"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ShellVerbMask(c.verb), c.mask) << c.reason;
+}
+
+TEST(Shell, RunsTheCommandLineAndWaitsForIt)
+{
+    RunFixture run;
+    const std::wstring out = run.root.Path() + L"\\out.txt";
+    run.AddVariable(L"out", Variable::StaticString, out.c_str());
+    CmdShell& shell = run.AddCommand<CmdShell>();
+    shell.verb = L"  Open ";
+    shell.file = L"cmd.exe";
+    shell.parameters = L"/c echo done> \"%out%\"";
+    shell.waitUntilDone = 1;
+    shell.mode = 1;
+    run.Run();
+    EXPECT_TRUE(Exists(out)) << "the command ran before the command returned";
+}
+
+TEST(Shell, RefusesAnOutsideValueThatCouldChangeTheCommandLine)
+{
+    RunFixture run;
+    const std::wstring folder = run.root.Path();
+    run.AddVariable(L"folder", Variable::StaticString, folder.c_str());
+    run.AddVariable(L"name", Variable::RuntimeValue, L"");
+    CmdEditBox& ask = run.AddCommand<CmdEditBox>();
+    ask.variableName = L"name";
+    CmdShell& shell = run.AddCommand<CmdShell>();
+    shell.verb = L"open";
+    shell.file = L"C:\\windows\\system32\\cmd.exe";
+    shell.parameters = L"/c echo x> \"%folder%\\%name%.txt\"";
+    shell.waitUntilDone = 1;
+
+    struct Case {
+        const wchar_t* answer;
+        const wchar_t* created;
+        const char* reason;
+    };
+    const std::wstring injected = L"a.txt\" & echo y> \"" + folder + L"\\b";
+    const Case cases[] = {
+        {L"plain", L"plain.txt", "an answer without quotes or line breaks is used"},
+        {injected.c_str(), L"b.txt", "a quote in the answer would end the quoting"},
+    };
+    DialogDriver driver;
+    for (const Case& c : cases) {
+        driver.Then([&](HWND dialog) {
+            ::SetDlgItemTextW(dialog, IDC_ANSWER, c.answer);
+            DialogDriver::Press(dialog, IDOK);
+        });
+        run.Run();
+        EXPECT_EQ(Exists(folder + L"\\" + c.created), c.answer == std::wstring(L"plain")) << c.reason;
+    }
+    EXPECT_FALSE(Exists(folder + L"\\a.txt"));
+
+    run.action.variables.GetTail()->SetValue(L"c\nd");
+    EXPECT_TRUE(shell.Execute(run.data) == false) << "a line break in an outside value";
+}
