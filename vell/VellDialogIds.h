@@ -6,6 +6,10 @@
 #define IDD_RUN_WAIT 225
 #define IDD_DISPLAY_ERRORS 247
 
+#ifndef IDC_STATIC
+#define IDC_STATIC (-1)
+#endif
+
 #define IDC_PROMPT 1000
 #define IDC_ANSWER 1001
 #define IDC_CHOICES 1002

@@ -8,6 +8,10 @@
 extern "C" typedef int (*DvAnswerMessageBoxFunc)(HWND owner, const wchar_t* text, const wchar_t* caption,
                                                  UINT flags);
 
+// The main program's answer to a box (a button id), or 0 when nobody answers it. For boxes that are
+// not the platform's own (the Alerter's), which show themselves when this gives 0.
+int AnswerMessageBox(HWND owner, const wchar_t* text, const wchar_t* caption, UINT flags);
+
 // Shows a message box with the platform's MessageBoxW, unless the main program's answerer answers it;
 // returns the button id of the answer. Every module that links this code finds the same answerer.
 int ShowMessageBox(HWND owner, const wchar_t* text, const wchar_t* caption, UINT flags);

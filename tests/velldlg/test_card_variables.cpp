@@ -1,0 +1,234 @@
+// The set-card-variables command inside action runs against the test vault host: the writes, the checks of
+// the variable, the files that are not checked out with the Alerter's "OK to All", and the error-list dialog.
+#include <gtest/gtest.h>
+#include "Alerter.h"
+#include "CmdSetCardVar.h"
+#include "DialogDriver.h"
+#include "MessageBoxAnswers.h"
+#include "RunFixture.h"
+#include "VellDialogIds.h"
+
+namespace {
+
+struct CardRun : RunFixture {
+    CardRun()
+    {
+        testhost::VaultModel& model = host.Model();
+        folderId = model.AddFolder(testhost::VaultModel::RootFolderId, L"Proj");
+        fileId = model.AddFile(folderId, L"a.txt", "a");
+        model.AddVariable(L"Description", 1, 0);
+        model.AddVariable(L"Count", 2, 0);
+        AddVariable(L"text", Variable::StaticString, L"from action");
+    }
+    // The run's current file, passed by the host (mark true) or gathered from a folder (false).
+    void SetCurrentFile(long id, const wchar_t* name, bool passed = true)
+    {
+        names.AddTail(name);
+        ids.AddTail(id);
+        flags.AddTail(passed);
+        parents.AddTail(folderId);
+        data.namesPosition = names.GetHeadPosition();
+        data.idsPosition = ids.GetHeadPosition();
+        data.flagsPosition = flags.GetHeadPosition();
+        data.parentsPosition = parents.GetHeadPosition();
+    }
+    CmdSetCardVar& AddSetCard(const wchar_t* variable, int type, const wchar_t* value)
+    {
+        CmdSetCardVar& command = AddCommand<CmdSetCardVar>();
+        command.variableName = variable;
+        command.variableType = type;
+        command.value = value;
+        return command;
+    }
+    std::wstring FileValue(long id, const wchar_t* variable, const wchar_t* configuration = L"")
+    {
+        const testhost::HostVariant* value = host.Model().CardValue(id, variable, configuration);
+        return value ? value->Describe() : L"<none>";
+    }
+    void CheckOut(long id) { host.Model().CheckOut(id, folderId, host.Model().loggedInUserId, L"PC"); }
+
+    long folderId = 0;
+    long fileId = 0;
+};
+
+}  // namespace
+
+TEST(SetCardVariables, WritesTheCurrentFileByConfigurationOrForAll)
+{
+    CardRun run;
+    run.action.SetName(L"Stamp");
+    run.CheckOut(run.fileId);
+    run.SetCurrentFile(run.fileId, L"a.txt");
+    CmdSetCardVar& command = run.AddSetCard(L"Description", 1, L"%text%");
+    MessageBoxAnswers boxes;
+    run.Run();
+    EXPECT_EQ(run.FileValue(run.fileId, L"Description"), L"VT_BSTR:from action");
+    const std::vector<testhost::HostCall> calls = run.host.CallsTo(L"SetFileValue");
+    ASSERT_EQ(calls.size(), 1u);
+
+    command.configurations.AddTail(L"Default");
+    command.configurations.AddTail(L"Big");
+    command.value = L"per configuration";
+    run.Run();
+    EXPECT_EQ(run.FileValue(run.fileId, L"Description", L"Default"), L"VT_BSTR:per configuration");
+    EXPECT_EQ(run.FileValue(run.fileId, L"Description", L"Big"), L"VT_BSTR:per configuration");
+    EXPECT_TRUE(boxes.Shown().empty());
+}
+
+TEST(SetCardVariables, ChecksTheVariableAndTheValue)
+{
+    struct Case {
+        const char* reason;
+        const wchar_t* variable;
+        int type;
+        const wchar_t* value;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {"a variable that is gone", L"Gone", 1, L"x", L"Action: Stamp\r\nError, variable Gone was not found in vault."},
+        {"a type that changed", L"Description", 2, L"1",
+         L"Action: Stamp\r\nError, variable Description's type has changed since this command was configured."},
+        {"a value that is no number", L"Count", 2, L"abc",
+         L"Action: Stamp\r\nError, could not set variable Count, type mismatch.\r\n["},
+        {"a %s in the name is no format", L"%s%n", 1, L"x",
+         L"Action: Stamp\r\nError, variable %s%n was not found in vault."},
+    };
+    for (const Case& c : cases) {
+        CardRun run;
+        run.action.SetName(L"Stamp");
+        run.CheckOut(run.fileId);
+        run.SetCurrentFile(run.fileId, L"a.txt");
+        run.AddSetCard(c.variable, c.type, c.value);
+        MessageBoxAnswers boxes;
+        boxes.Answer(IDOK);
+        run.Run();
+        ASSERT_EQ(boxes.Shown().size(), 1u) << c.reason;
+        EXPECT_EQ(boxes.Shown()[0].text.substr(0, wcslen(c.expected)), c.expected) << c.reason;
+        EXPECT_EQ(boxes.Shown()[0].flags, static_cast<UINT>(MB_ICONERROR)) << c.reason;
+        EXPECT_TRUE(run.host.CallsTo(L"SetFileValue").empty()) << c.reason;
+    }
+    CardRun run;
+    run.SetCurrentFile(run.fileId, L"a.txt");
+    run.AddSetCard(L"Count", 2, L"abc");
+    MessageBoxAnswers boxes;
+    boxes.Answer(IDOK);
+    run.Run();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_NE(boxes.Shown()[0].text.find(L"[0x80020005]"), std::wstring::npos) << "the type-mismatch code";
+}
+
+TEST(SetCardVariables, AFileNotCheckedOutAsksWithOkToAllForTheRestOfTheRun)
+{
+    CardRun run;
+    run.action.SetName(L"Stamp");
+    run.SetCurrentFile(run.fileId, L"a.txt");
+    CmdSetCardVar& command = run.AddSetCard(L"Description", 1, L"x");
+    MessageBoxAnswers boxes;
+    boxes.Answer(101);
+    run.Run();
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, L"Action: Stamp\r\nCannot set card variables for file a.txt, you must check out "
+                                     L"the file before this command will run.");
+    EXPECT_EQ(boxes.Shown()[0].caption, L"Vell");
+    // Further executions of the same run stay silent; the next run asks again.
+    command.Execute(run.data);
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+    boxes.Answer(IDOK);
+    run.Run();
+    EXPECT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(run.FileValue(run.fileId, L"Description"), L"<none>");
+
+    // Checked out by another user counts as not checked out.
+    const long other = run.host.Model().AddUser(L"Other");
+    run.host.Model().CheckOut(run.fileId, run.folderId, other, L"PC2");
+    boxes.Answer(IDOK);
+    run.Run();
+    EXPECT_EQ(boxes.Shown().size(), 3u);
+}
+
+TEST(SetCardVariables, FolderTargetsAndFilesGatheredFromAFolder)
+{
+    CardRun run;
+    run.SetCurrentFile(run.fileId, L"a.txt", false);
+    run.selected.AddTail(run.folderId);
+    run.AddSetCard(L"Description", 1, L"folder value");
+    MessageBoxAnswers boxes;
+    run.Run();
+    EXPECT_TRUE(boxes.Shown().empty()) << "the gathered file is skipped without a message";
+    const testhost::HostVariant* value = run.host.Model().FolderCardValue(run.folderId, L"Description");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->Describe(), L"VT_BSTR:folder value");
+
+    CardRun byPath;
+    byPath.AddVariable(L"folder", Variable::StaticString, L"Proj");
+    CmdSetCardVar& command = byPath.AddSetCard(L"Description", 1, L"by path");
+    command.target = 2;
+    command.folderPath = (byPath.root.Path() + L"\\%folder%").c_str();
+    byPath.Run();
+    value = byPath.host.Model().FolderCardValue(byPath.folderId, L"Description");
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->Describe(), L"VT_BSTR:by path");
+
+    command.folderPath = (byPath.root.Path() + L"\\Missing").c_str();
+    MessageBoxAnswers missing;
+    missing.Answer(IDOK);
+    byPath.Run();
+    ASSERT_EQ(missing.Shown().size(), 1u);
+    EXPECT_NE(missing.Shown()[0].text.find(L"Error, folder "), std::wstring::npos);
+}
+
+TEST(SetCardVariables, SeveralProblemsGoToTheErrorList)
+{
+    CardRun run;
+    run.action.SetName(L"Stamp");
+    run.SetCurrentFile(run.fileId, L"a.txt");
+    run.selected.AddTail(999);  // no such folder: the commit reports it
+    run.AddSetCard(L"Description", 1, L"x");
+    DialogDriver driver;
+    std::wstring action, commandName, variable, list;
+    driver.Then([&](HWND dialog) {
+        action = DialogDriver::Text(dialog, IDC_ERRORS_ACTION);
+        commandName = DialogDriver::Text(dialog, IDC_ERRORS_COMMAND);
+        variable = DialogDriver::Text(dialog, IDC_ERRORS_VARIABLE);
+        list = DialogDriver::Text(dialog, IDC_ERRORS_LIST);
+        DialogDriver::Press(dialog, IDOK);
+    });
+    MessageBoxAnswers boxes;
+    run.Run();
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(action, L"Stamp");
+    EXPECT_EQ(commandName, L"Set Variables");
+    EXPECT_EQ(variable, L"Description");
+    EXPECT_EQ(list.find(L"Cannot set card variables for file a.txt"), 0u) << list;
+    EXPECT_NE(list.find(L"\r\n\r\nError getting file object for file 999. "), std::wstring::npos)
+        << "the folder's record names it by its second id: " << list;
+}
+
+TEST(Alerter, AnswersThroughTheSeamOrShowsItsButtons)
+{
+    std::vector<MsgBoxButton> buttons(2);
+    buttons[0].caption = L"OK";
+    buttons[0].id = 1;
+    buttons[1].caption = L"OK to All";
+    buttons[1].id = 101;
+    MessageBoxAnswers boxes;
+    boxes.Answer(101);
+    EXPECT_EQ(giMessageBox(nullptr, L"Vell", L"text", nullptr, buttons, nullptr, nullptr, 1, true, L"Help", L"",
+                           nullptr, nullptr, nullptr, nullptr, 6, nullptr, 0, nullptr),
+              101);
+
+    // Unanswered, the box shows itself with the buttons in order; the test presses the second.
+    boxes.Answer(0);
+    DialogDriver driver;
+    std::wstring first, second;
+    driver.Then([&](HWND dialog) {
+        first = DialogDriver::Text(dialog, 1);
+        second = DialogDriver::Text(dialog, 101);
+        DialogDriver::Press(dialog, 101);
+    });
+    EXPECT_EQ(giMessageBox(nullptr, L"Vell", L"text", nullptr, buttons, nullptr, nullptr, 1, true, L"Help", L"",
+                           nullptr, nullptr, nullptr, nullptr, 6, nullptr, 0, nullptr),
+              101);
+    EXPECT_EQ(first, L"OK");
+    EXPECT_EQ(second, L"OK to All");
+}
