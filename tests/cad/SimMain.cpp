@@ -51,6 +51,9 @@ int Serve(HINSTANCE instance)
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
+    // The answer to QuitApplication leaves through COM's own threads after the call has returned; give it
+    // time to go out before the process ends, or the caller sees the call fail.
+    Sleep(250);
     table->Revoke(cookie);
     CoDisconnectObject(static_cast<IDravexaApp*>(application.Get()), 0);
     application.Reset();
