@@ -1,4 +1,4 @@
-// The ATL test server's module, application object and exported functions.
+// The ATL test server's module and application object.
 #include "AtlTestServer.h"
 #include "CAtlTestApp.h"
 #include "CAtlTestObject.h"
@@ -35,33 +35,4 @@ int CAtlTestApp::ExitInstance()
     AFX_MANAGE_STATE(AfxGetStaticModuleState());
     _AtlModule.Term();
     return CWinApp::ExitInstance();
-}
-
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID)
-{
-    return AfxDllMain(instance, reason);
-}
-
-STDAPI DllCanUnloadNow()
-{
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    return _AtlModule.DllCanUnloadNow();
-}
-
-STDAPI DllGetClassObject(REFCLSID clsid, REFIID riid, void** out)
-{
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    return _AtlModule.DllGetClassObject(clsid, riid, out);
-}
-
-STDAPI DllRegisterServer()
-{
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    return _AtlModule.DllRegisterServer();
-}
-
-STDAPI DllUnregisterServer()
-{
-    AFX_MANAGE_STATE(AfxGetStaticModuleState());
-    return _AtlModule.DllUnregisterServer();
 }
