@@ -12,6 +12,10 @@ public:
 class CmdAllDocuments : public Cmd {
 public:
     explicit CmdAllDocuments(Action* owner) : Cmd(CmdAllDocumentsType, owner) {}
+    // Moves the run's file positions to the next file; after the last one, leaves the loop.
+    bool Execute(ActionData& data) override;
+    // Every run starts its loops afresh.
+    void Reset() override { position = -1; }
 
     int position = -1;  // index of the current file in the run's lists; -1 outside a pass
 };
@@ -19,11 +23,18 @@ public:
 class CmdEndAllDocuments : public Cmd {
 public:
     explicit CmdEndAllDocuments(Action* owner) : Cmd(CmdEndAllDocumentsType, owner) {}
+    // Goes back to the matching loop start.
+    bool Execute(ActionData& data) override;
 };
 
 class CmdAllConfigs : public Cmd {
 public:
     explicit CmdAllConfigs(Action* owner) : Cmd(CmdAllConfigsType, owner) {}
+    // Makes the next configuration of the current file the run's; after the last one, restores
+    // the run's configuration and leaves the loop (false when no end follows).
+    bool Execute(ActionData& data) override;
+    // Every run starts its loops afresh.
+    void Reset() override;
 
     CList<CString> configurations;  // the current file's configuration names during a pass
     POSITION position = nullptr;    // next name; null when not iterating
@@ -33,6 +44,8 @@ public:
 class CmdEndAllConfigs : public Cmd {
 public:
     explicit CmdEndAllConfigs(Action* owner) : Cmd(CmdEndAllConfigsType, owner) {}
+    // Goes back to the matching loop start; false when there is none above.
+    bool Execute(ActionData& data) override;
 };
 
 class CmdJump : public Cmd {
@@ -51,6 +64,9 @@ public:
     explicit CmdJump(Action* owner) : Cmd(CmdJumpType, owner) {}
     // Condition, label, left, right, ignore case.
     void Serialize(CArchive& ar) override;
+    // When the condition holds, the next command is the one after the label; false when the
+    // condition holds and no label of that name exists.
+    bool Execute(ActionData& data) override;
 
     CString left;
     CString right;
