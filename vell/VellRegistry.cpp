@@ -1,4 +1,4 @@
-// The reading operations of VellRegistry.
+// The reading and writing operations of VellRegistry.
 #include "VellRegistry.h"
 #include <vector>
 
@@ -23,6 +23,42 @@ public:
 private:
     HKEY m_key = nullptr;
 };
+
+// One key created or opened for setting values, closed with the object.
+class SetKey {
+public:
+    SetKey(HKEY root, const std::wstring& subKey)
+    {
+        m_error = RegCreateKeyExW(root, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
+                                  &m_key, nullptr);
+        if (m_error != ERROR_SUCCESS)
+            m_key = nullptr;
+    }
+    SetKey(const SetKey&) = delete;
+    SetKey& operator=(const SetKey&) = delete;
+    ~SetKey()
+    {
+        if (m_key)
+            RegCloseKey(m_key);
+    }
+    HKEY get() const { return m_key; }
+    LONG error() const { return m_error; }
+
+private:
+    HKEY m_key = nullptr;
+    LONG m_error = ERROR_SUCCESS;
+};
+
+bool SetValue(HKEY root, const std::wstring& subKey, const std::wstring& valueName, DWORD type, const void* data,
+              DWORD size, LONG& error)
+{
+    SetKey key(root, subKey);
+    error = key.error();
+    if (!key.get())
+        return false;
+    error = RegSetValueExW(key.get(), valueName.c_str(), 0, type, static_cast<const BYTE*>(data), size);
+    return error == ERROR_SUCCESS;
+}
 }
 
 bool VellRegistry::ReadNumber(HKEY root, const std::wstring& subKey, const std::wstring& valueName, DWORD& number)
@@ -58,4 +94,17 @@ bool VellRegistry::ReadText(HKEY root, const std::wstring& subKey, const std::ws
         --length;
     text.assign(data.data(), length);
     return true;
+}
+
+bool VellRegistry::WriteText(HKEY root, const std::wstring& subKey, const std::wstring& valueName,
+                             const std::wstring& text, LONG& error)
+{
+    return SetValue(root, subKey, valueName, REG_SZ, text.c_str(),
+                    static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)), error);
+}
+
+bool VellRegistry::WriteNumber(HKEY root, const std::wstring& subKey, const std::wstring& valueName, DWORD number,
+                               LONG& error)
+{
+    return SetValue(root, subKey, valueName, REG_DWORD, &number, sizeof(number), error);
 }

@@ -1,4 +1,4 @@
-// VellRegistry: the registry access of the action engine (values read for variables and wait conditions).
+// VellRegistry: the registry access of the action engine (values read for variables and wait conditions, written by the registry command).
 #pragma once
 #include <windows.h>
 #include <string>
@@ -15,4 +15,10 @@ public:
     // The value's data as UTF-16 text, without the terminating nulls the registry may store with
     // it. The value's registry type is not checked.
     bool ReadText(HKEY root, const std::wstring& subKey, const std::wstring& valueName, std::wstring& text);
+    // Creates the key when it is missing and sets the value as REG_SZ with its terminating null.
+    // On failure, error holds the system's code.
+    bool WriteText(HKEY root, const std::wstring& subKey, const std::wstring& valueName, const std::wstring& text,
+                   LONG& error);
+    // Creates the key when it is missing and sets the value as REG_DWORD.
+    bool WriteNumber(HKEY root, const std::wstring& subKey, const std::wstring& valueName, DWORD number, LONG& error);
 };
