@@ -6,6 +6,8 @@ class CmdCopyFile : public Cmd {
 public:
     explicit CmdCopyFile(Action* owner) : Cmd(CmdCopyFileType, owner) {}
     void Serialize(CArchive& ar) override;
+    // Copies the source to a local destination, or adds it to a vault folder.
+    bool Execute(ActionData& data) override;
 
     CString source;
     CString destination;
@@ -15,6 +17,8 @@ class CmdMoveFile : public Cmd {
 public:
     explicit CmdMoveFile(Action* owner) : Cmd(CmdMoveFileType, owner) {}
     void Serialize(CArchive& ar) override;
+    // Moves and/or renames a file, locally or inside the vault.
+    bool Execute(ActionData& data) override;
 
     CString oldName;
     CString newName;
@@ -24,6 +28,8 @@ class CmdDeleteFile : public Cmd {
 public:
     explicit CmdDeleteFile(Action* owner) : Cmd(CmdDeleteFileType, owner) {}
     void Serialize(CArchive& ar) override;
+    // Deletes the local file, or the file from the vault; reports nothing.
+    bool Execute(ActionData& data) override;
 
     CString path;
     bool deleteFromVault = false;
@@ -33,6 +39,8 @@ class CmdCreateFolder : public Cmd {
 public:
     explicit CmdCreateFolder(Action* owner) : Cmd(CmdCreateFolderType, owner) {}
     void Serialize(CArchive& ar) override;
+    // Creates one local directory, or a vault sub-folder.
+    bool Execute(ActionData& data) override;
 
     CString folderPath;
 };
@@ -41,6 +49,8 @@ class CmdMoveFolder : public Cmd {
 public:
     explicit CmdMoveFolder(Action* owner) : Cmd(CmdMoveFolderType, owner) {}
     void Serialize(CArchive& ar) override;
+    // Moves or renames a local directory.
+    bool Execute(ActionData& data) override;
 
     CString oldName;
     CString newName;
