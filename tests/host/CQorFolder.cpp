@@ -182,7 +182,9 @@ HRESULT CQorFolder::AddFolder(long window, BSTR name, long flags)
 HRESULT CQorFolder::AddFile(long window, BSTR sourcePath, BSTR name, long flags)
 {
     return m_host->Run(L"IQorFolder::AddFile", Args(window, sourcePath, name, flags), [&] {
-        m_host->model.AddFileFromDisk(m_id, TextOf(sourcePath), TextOf(name));
+        long fileId = m_host->model.AddFileFromDisk(m_id, TextOf(sourcePath), TextOf(name));
+        // A file added to the vault stays checked out to whoever added it until its first check-in.
+        m_host->model.CheckOut(fileId, m_id, m_host->model.loggedInUserId, m_host->model.computerName);
         return S_OK;
     });
 }
