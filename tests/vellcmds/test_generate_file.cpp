@@ -125,6 +125,18 @@ TEST_F(GenerateFile, OutputThatIsAVaultFileIsCheckedOutWrittenAndCheckedIn)
     EXPECT_EQ(record.checkedOutUserId, 0);
 }
 
+TEST_F(GenerateFile, NewOutputInAVaultFolderIsAddedAndCheckedIn)
+{
+    AddGenerate(InRoot(L"Sub\\new.txt"));
+    EXPECT_TRUE(Run());
+    EXPECT_TRUE(boxes.Shown().empty()) << FirstBox();
+    const long added = host.Model().FileIdFromPath(InRoot(L"Sub\\new.txt"));
+    ASSERT_NE(added, 0);
+    EXPECT_EQ(host.Model().File(added).versions.back().content, "name=part.txt\r\nfixed\r\n");
+    EXPECT_EQ(host.CallsTo(L"IQorFolder::AddFile").at(0).args.at(3), L"0");
+    EXPECT_EQ(host.Model().File(added).checkedOutUserId, 0) << "checked in";
+}
+
 TEST_F(GenerateFile, OutputCheckedOutHereIsOnlyWrittenAndElsewhereRefused)
 {
     const long output = host.Model().AddFile(sub, L"param.txt", "old");
