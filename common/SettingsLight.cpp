@@ -2,7 +2,7 @@
 #include "SettingsLight.h"
 #include <shlobj.h>
 #include <vector>
-#include "SpecialFolder.h"
+#include "ShellFolderPath.h"
 
 const wchar_t ProductKeyName[] = L"Software\\Dravex\\Applications\\Quorra Ambrin";
 

@@ -1,5 +1,5 @@
 // GetSpecialFolderPath through the shell's export, looked up once per process.
-#include "SpecialFolder.h"
+#include "ShellFolderPath.h"
 #include <shlobj.h>
 
 namespace {
