@@ -3,7 +3,7 @@
 #include "SimCad.h"
 #include <cwchar>
 #include "SimFile.h"
-#include <sstream>
+#include "SimLogLines.h"
 
 namespace {
 
@@ -90,18 +90,7 @@ SimCadProcess::~SimCadProcess()
 
 std::vector<std::wstring> SimCadProcess::Log() const
 {
-    std::vector<std::wstring> lines;
-    std::wstring text;
-    if (!ReadTextFile(m_dir + L"\\" SIMCAD_LOG_FILE, CP_UTF8, text))
-        return lines;
-    std::wistringstream in(text);
-    std::wstring line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == L'\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
+    return ReadSimLog(m_dir);
 }
 
 bool SimCadProcess::WaitForLog(const std::wstring& prefix) const

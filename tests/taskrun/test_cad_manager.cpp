@@ -2,12 +2,12 @@
 // start-up add-ins, macros with their retries and watchdog, and the documents' save and print events.
 #include <comdef.h>
 #include <gtest/gtest.h>
-#include <sstream>
 #include <thread>
 #include "DVManager.h"
 #include "SimCad.h"
 #include "SimCadDriver.h"
 #include "SimFile.h"
+#include "SimLogLines.h"
 #include "SettingsLight.h"
 #include "TaskFileList.h"
 
@@ -51,27 +51,8 @@ protected:
         CoUninitialize();
     }
 
-    std::vector<std::wstring> Log() const
-    {
-        std::vector<std::wstring> lines;
-        std::wstring text;
-        if (!ReadTextFile(dir + L"\\" SIMCAD_LOG_FILE, CP_UTF8, text))
-            return lines;
-        std::wistringstream in(text);
-        for (std::wstring line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == L'\r')
-                line.pop_back();
-            lines.push_back(line);
-        }
-        return lines;
-    }
-    int CountLog(const std::wstring& prefix) const
-    {
-        int count = 0;
-        for (const std::wstring& line : Log())
-            count += line.rfind(prefix, 0) == 0;
-        return count;
-    }
+    std::vector<std::wstring> Log() const { return ReadSimLog(dir); }
+    int CountLog(const std::wstring& prefix) const { return CountSimLogLines(dir, prefix); }
     std::vector<std::wstring> StartLines() const
     {
         std::vector<std::wstring> starts;

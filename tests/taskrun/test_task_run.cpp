@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 #include <atomic>
 #include <deque>
-#include <sstream>
 #include "CAtlDllModule.h"
 #include "CComObject.h"
 #include "CDVTaskAddIn.h"
@@ -13,6 +12,7 @@
 #include "QorHostTypeLib.h"
 #include "SimCad.h"
 #include "SimFile.h"
+#include "SimLogLines.h"
 #include "TypedSafeArray.h"
 
 using Microsoft::WRL::ComPtr;
@@ -189,27 +189,8 @@ protected:
         return outcome.result;
     }
 
-    std::vector<std::wstring> SimLog() const
-    {
-        std::vector<std::wstring> lines;
-        std::wstring text;
-        if (!ReadTextFile(simDir + L"\\" SIMCAD_LOG_FILE, CP_UTF8, text))
-            return lines;
-        std::wistringstream in(text);
-        for (std::wstring line; std::getline(in, line);) {
-            if (!line.empty() && line.back() == L'\r')
-                line.pop_back();
-            lines.push_back(line);
-        }
-        return lines;
-    }
-    int CountSimLog(const std::wstring& prefix) const
-    {
-        int count = 0;
-        for (const std::wstring& line : SimLog())
-            count += line.rfind(prefix, 0) == 0;
-        return count;
-    }
+    std::vector<std::wstring> SimLog() const { return ReadSimLog(simDir); }
+    int CountSimLog(const std::wstring& prefix) const { return CountSimLogLines(simDir, prefix); }
     std::wstring LogText(TaskRecord& instance)
     {
         std::wstring text;
