@@ -59,3 +59,16 @@ function(dv_com_server_fixture name target)
   set_tests_properties(${DV_ARCH}.${name}.register PROPERTIES FIXTURES_SETUP ${name}_${DV_ARCH})
   set_tests_properties(${DV_ARCH}.${name}.unregister PROPERTIES FIXTURES_CLEANUP ${name}_${DV_ARCH})
 endfunction()
+
+# dv_add_resources(TARGET RC...): compiles resource scripts into TARGET. Each script's folder is on the
+# resource compiler's include path, and the folder's other files (templates, scripts, icons) rebuild it.
+function(dv_add_resources target)
+  target_sources(${target} PRIVATE ${ARGN})
+  foreach(_rc IN LISTS ARGN)
+    get_filename_component(_folder ${_rc} DIRECTORY)
+    target_include_directories(${target} PRIVATE ${_folder})
+    file(GLOB _folder_files CONFIGURE_DEPENDS ${_folder}/*)
+    list(FILTER _folder_files EXCLUDE REGEX "\\.(cpp|rc|def|idl)$")
+    set_property(SOURCE ${_rc} APPEND PROPERTY OBJECT_DEPENDS ${_folder_files})
+  endforeach()
+endfunction()

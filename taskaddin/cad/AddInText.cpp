@@ -1,5 +1,5 @@
 // AddInText: the task add-in's general texts through Lexicon.
-#include "AddInText.h"
+#include "cad/AddInText.h"
 #include "Lexicon.h"
 
 std::wstring AddInText(int id, const wchar_t* defaultText)

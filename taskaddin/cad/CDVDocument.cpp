@@ -1,9 +1,9 @@
 // CDVDocument and CDVView: subscriptions on a CAD document and its model views, and the recording of the
 // files the document is saved as or printed from.
-#include "CDVDocument.h"
+#include "cad/CDVDocument.h"
 #include "ComFailure.h"
-#include "DVManager.h"
-#include "TaskFileList.h"
+#include "cad/DVManager.h"
+#include "cad/CadOutputs.h"
 #include <vector>
 
 using Microsoft::WRL::ComPtr;
@@ -96,7 +96,7 @@ void CDVView::OnViewEvent()
     owner->RecordPrintedDocument();
 }
 
-CDVDocument::CDVDocument(TaskFileList* resultList, DVManager* manager, IDravexaModelDoc* document,
+CDVDocument::CDVDocument(CadOutputs* resultList, DVManager* manager, IDravexaModelDoc* document,
                          DocumentType documentType, int taskKind, short major, short minor)
     : resultList(resultList),
       manager(manager),

@@ -1,17 +1,17 @@
 // CDVDocument and CDVView: the sinks on a CAD document and its model views that record what a macro saves
-// or prints into the run's TaskFileList.
+// or prints into the run's CadOutputs.
 #pragma once
 #include <windows.h>
 #include <wrl/client.h>
 #include <map>
 #include <memory>
 #include <string>
-#include "CadEventSink.h"
+#include "cad/CadEventSink.h"
 #include "Dravexa.h"
 
 class CDVDocument;
 class DVManager;
-class TaskFileList;
+class CadOutputs;
 
 // DocumentType: as IDravexaModelDoc::GetType reports it.
 enum DocumentType { DocumentNone = 0, DocumentPart = 1, DocumentAssembly = 2, DocumentDrawing = 3 };
@@ -40,7 +40,7 @@ private:
 
 class CDVDocument : private CadEventHandler {
 public:
-    CDVDocument(TaskFileList* resultList, DVManager* manager, IDravexaModelDoc* document, DocumentType documentType,
+    CDVDocument(CadOutputs* resultList, DVManager* manager, IDravexaModelDoc* document, DocumentType documentType,
                 int taskKind, short major, short minor);
     CDVDocument(const CDVDocument&) = delete;
     CDVDocument& operator=(const CDVDocument&) = delete;
@@ -65,7 +65,7 @@ private:
     void OnFileSavedAs(const std::wstring& name);
     void OnDestroy();
 
-    TaskFileList* resultList;
+    CadOutputs* resultList;
     DVManager* manager;
     Microsoft::WRL::ComPtr<IDravexaModelDoc> document;
     DocumentType documentType;

@@ -1,5 +1,5 @@
 // DVManager: switching the CAD application's per-user start-up add-ins off for a run and back on after it.
-#include "DVManager.h"
+#include "cad/DVManager.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // DVManager: the command line of the CAD application, from its installation keys and its executable's version.
 #include <vector>
-#include "DVManager.h"
+#include "cad/DVManager.h"
 #include "SettingsLight.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // CadEventSink: subscription to one event interface of the CAD application and the dispatch of its events.
-#include "CadEventSink.h"
+#include "cad/CadEventSink.h"
 #include "ComFailure.h"
 
 CadEventSink* CadEventSink::Create(REFIID events, CadEventHandler* handler)

@@ -1,9 +1,9 @@
 // DVManager::RunMacro: the macro file and its run in the CAD application, with retries after restarts.
 #include <vector>
-#include "AddInText.h"
-#include "CDVDocument.h"
+#include "cad/AddInText.h"
+#include "cad/CDVDocument.h"
 #include "ComFailure.h"
-#include "DVManager.h"
+#include "cad/DVManager.h"
 #include "SettingsLight.h"
 
 namespace {

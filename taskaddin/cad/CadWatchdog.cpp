@@ -1,7 +1,7 @@
 // DVManager's watchdog: answers the CAD application's dialogs by their titles while a macro runs and ends the
 // application when the macro has not finished in time.
 #include <string>
-#include "DVManager.h"
+#include "cad/DVManager.h"
 
 std::atomic<bool> WatchdogAbort{false};
 

@@ -1,9 +1,9 @@
 // DVManager: starting, watching, keeping healthy and closing the CAD application process.
-#include "DVManager.h"
+#include "cad/DVManager.h"
 #include <psapi.h>
 #include <cwchar>
-#include "AddInText.h"
-#include "CDVDocument.h"
+#include "cad/AddInText.h"
+#include "cad/CDVDocument.h"
 #include "ComFailure.h"
 
 using Microsoft::WRL::ComPtr;
@@ -102,7 +102,7 @@ void DVManager::SetErrorWithYear(int textId, const wchar_t* defaultText)
     lastError = Format(AddInText(textId, defaultText).c_str(), year);
 }
 
-void DVManager::SetRunOptions(TaskFileList* list, int kind, IQorTaskInstance* instance, int requestedYear)
+void DVManager::SetRunOptions(CadOutputs* list, int kind, IQorTaskInstance* instance, int requestedYear)
 {
     resultList = list;
     taskKind = kind;

@@ -9,12 +9,12 @@
 #include <mutex>
 #include <string>
 #include <vector>
-#include "CadEventSink.h"
+#include "cad/CadEventSink.h"
 #include "Dravexa.h"
 #include "QorHost.h"
 
 class CDVDocument;
-class TaskFileList;
+class CadOutputs;
 
 // The waits of a task run, its manager and its watchdog. The shipped values are the defaults; tests shorten them.
 struct CadTimings {
@@ -46,7 +46,7 @@ public:
     // Keeps the run's result list, kind and requested year (0: default installation), forgets the watched
     // documents, and for a convert task reads the sheet and configuration choices of the instance.
     // Raises the host's failure of a read or conversion.
-    void SetRunOptions(TaskFileList* resultList, int taskKind, IQorTaskInstance* instance, int year);
+    void SetRunOptions(CadOutputs* resultList, int taskKind, IQorTaskInstance* instance, int year);
 
     HRESULT StartCad();
     // Closes the application: politely when result is a success, then by force. S_OK unless the process
@@ -122,7 +122,7 @@ private:
     short major = 0;
     short minor = 0;
     std::wstring lastError;
-    TaskFileList* resultList = nullptr;
+    CadOutputs* resultList = nullptr;
     DWORD pid = 0;
     int year = 0;
     int runs = 0;

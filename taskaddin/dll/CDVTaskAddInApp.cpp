@@ -1,5 +1,5 @@
 // CDVTaskAddInApp: the application object's start and end.
-#include "CDVTaskAddInApp.h"
+#include "dll/CDVTaskAddInApp.h"
 
 CDVTaskAddInApp theApp;
 

@@ -1,6 +1,6 @@
 // CDVTaskAddInModule: the object map and the AppID identifier.
-#include "CDVTaskAddInModule.h"
-#include "CDVTaskAddIn.h"
+#include "dll/CDVTaskAddInModule.h"
+#include "addin/CDVTaskAddIn.h"
 
 namespace {
 

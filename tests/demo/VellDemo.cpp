@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "ActionStore.h"
-#include "CmdRegistry.h"
-#include "ControlCommands.h"
-#include "PromptCommands.h"
+#include "store/ActionStore.h"
+#include "commands/CmdRegistry.h"
+#include "commands/ControlCommands.h"
+#include "commands/PromptCommands.h"
 #include "RecordArrays.h"
 #include "Demo.h"
 #include "QorHostTypeLib.h"

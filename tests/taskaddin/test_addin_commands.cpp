@@ -4,7 +4,7 @@
 #include <cstring>
 #include "CAtlDllModule.h"
 #include "CComObject.h"
-#include "CDVTaskAddIn.h"
+#include "addin/CDVTaskAddIn.h"
 #include "HostTestFixture.h"
 #include "QorHostTypeLib.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include "CAtlDllModule.h"
 #include "CComObject.h"
-#include "CDVTaskAddIn.h"
+#include "addin/CDVTaskAddIn.h"
 #include "FakeHostObjects.h"
 
 namespace {

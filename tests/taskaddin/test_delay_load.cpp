@@ -2,7 +2,7 @@
 // case falls back to the ordinary search; and a delay-imported call loads the library through the hook.
 #include <gtest/gtest.h>
 #include <string>
-#include "DelayLoadHook.h"
+#include "addin/DelayLoadHook.h"
 #include "SettingsLight.h"
 
 extern "C" int WINAPI StandInMarker();   // delay-imported from "Markedit.dll"

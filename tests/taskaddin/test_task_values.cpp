@@ -6,7 +6,7 @@
 #include <string>
 #include "CAtlDllModule.h"
 #include "CComObject.h"
-#include "CDVTaskAddIn.h"
+#include "addin/CDVTaskAddIn.h"
 #include "HostTestFixture.h"
 #include "TaskValues.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <thread>
 #include <vector>
-#include "VaultClientNotice.h"
+#include "run/VaultClientNotice.h"
 
 class ClientPipeServer {
 public:

@@ -3,9 +3,9 @@
 #include "TaskFixture.h"
 #include <cstdio>
 #include "ComOwners.h"
-#include "ScriptTemplates.h"
-#include "TaskPaths.h"
-#include "TaskScriptContext.h"
+#include "macro/ScriptTemplates.h"
+#include "run/TaskPaths.h"
+#include "macro/TaskScriptContext.h"
 
 using testhost::HostVariant;
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <oleauto.h>
-#include "UsedVariables.h"
-#include "VaultDate.h"
+#include "run/UsedVariables.h"
+#include "macro/VaultDate.h"
 
 namespace {
 

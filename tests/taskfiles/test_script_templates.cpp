@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <set>
 #include <string>
-#include "ScriptTemplates.h"
+#include "macro/ScriptTemplates.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Tests of the VBA literal encoding and of the text of task values.
 #include <gtest/gtest.h>
 #include <string>
-#include "ScriptText.h"
+#include "macro/ScriptText.h"
 
 TEST(VbaStringLiteral, Cases)
 {

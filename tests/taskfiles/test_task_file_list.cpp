@@ -2,10 +2,10 @@
 // the task kind and the XML lists on the task instance.
 #include "TaskFixture.h"
 #include <algorithm>
-#include "TaskFileList.h"
-#include "TaskPaths.h"
+#include "run/TaskFileList.h"
+#include "run/TaskPaths.h"
 #include "TypedSafeArray.h"
-#include "UsedVariables.h"
+#include "run/UsedVariables.h"
 
 using testhost::HostVariant;
 using testhost::VaultModel;

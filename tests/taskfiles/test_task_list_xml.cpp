@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <comdef.h>
 #include <objbase.h>
-#include "TaskListXml.h"
+#include "run/TaskListXml.h"
 
 namespace {
 

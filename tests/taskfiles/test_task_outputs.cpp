@@ -3,9 +3,9 @@
 // result questions.
 #include "TaskFixture.h"
 #include "ClientPipeServer.h"
-#include "TaskFileList.h"
-#include "TaskPaths.h"
-#include "TaskScriptContext.h"
+#include "run/TaskFileList.h"
+#include "run/TaskPaths.h"
+#include "macro/TaskScriptContext.h"
 
 using testhost::HostVariant;
 using testhost::VaultModel;

@@ -3,15 +3,34 @@
 #include <comdef.h>
 #include <gtest/gtest.h>
 #include <thread>
-#include "DVManager.h"
+#include "cad/DVManager.h"
 #include "SimCad.h"
 #include "SimCadDriver.h"
 #include "SimFile.h"
 #include "SimLogLines.h"
 #include "SettingsLight.h"
-#include "TaskFileList.h"
+#include "cad/CadOutputs.h"
 
 namespace {
+
+// Records what the document sinks register, in order.
+class OutputRecorder : public CadOutputs {
+public:
+    struct Registered {
+        std::wstring path;
+        std::wstring label;
+        bool printed;
+    };
+    void RegisterOutput(const std::wstring& path, const std::wstring& label) override
+    {
+        registered.push_back({path, label, false});
+    }
+    void RegisterPrintedDocument(const std::wstring& path, const std::wstring& label) override
+    {
+        registered.push_back({path, label, true});
+    }
+    std::vector<Registered> registered;
+};
 
 // Short waits so that a hang or a refused quit ends a test in seconds.
 void ShortenTimings(int watchdogRounds = 1800)
@@ -84,7 +103,7 @@ protected:
     }
 
     std::wstring dir;
-    TaskFileList list;
+    OutputRecorder list;
     std::unique_ptr<DVManager> manager = std::make_unique<DVManager>();
 };
 
@@ -224,7 +243,7 @@ TEST_F(CadManagerTest, SavedOutputsAreRecordedWithTheirLabels)
                       L"  drw.SaveAs \"" + out3 + L"\"\n"
                       L"  app.CloseDoc \"" + drawing + L"\"\n"
                       L"End Sub\n");
-    std::vector<TaskFileList::Registered> expected = {
+    std::vector<OutputRecorder::Registered> expected = {
         {out1, L"Blue", false}, {out1, L"Blue", false}, {out2, L"Blue", false},
         {out2, L"Blue", false}, {out3, L"Front", false},
     };

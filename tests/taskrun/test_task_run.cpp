@@ -6,7 +6,7 @@
 #include <deque>
 #include "CAtlDllModule.h"
 #include "CComObject.h"
-#include "CDVTaskAddIn.h"
+#include "addin/CDVTaskAddIn.h"
 #include "DispatchStub.h"
 #include "HostedAddIn.h"
 #include "QorHostTypeLib.h"

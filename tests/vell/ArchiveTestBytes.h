@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 #include "CArchive.h"
-#include "HexStringFile.h"
+#include "store/HexStringFile.h"
 
 using Bytes = std::vector<BYTE>;
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 #include "CArchive.h"
-#include "HexStringFile.h"
+#include "store/HexStringFile.h"
 
 namespace {
 

@@ -3,21 +3,21 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "Action.h"
-#include "ActionArchive.h"
-#include "ActionData.h"
+#include "model/Action.h"
+#include "store/ActionArchive.h"
+#include "model/ActionData.h"
 #include "ArchiveTestBytes.h"
-#include "CmdRegistry.h"
-#include "CmdSendMsg.h"
-#include "CmdSetCardVar.h"
-#include "CmdSetVar.h"
-#include "ControlCommands.h"
+#include "commands/CmdRegistry.h"
+#include "commands/CmdSendMsg.h"
+#include "commands/CmdSetCardVar.h"
+#include "commands/CmdSetVar.h"
+#include "commands/ControlCommands.h"
 #include "FakeDictionaryVault.h"
-#include "FileCommands.h"
-#include "PromptCommands.h"
-#include "VaultFileCommands.h"
+#include "commands/FileCommands.h"
+#include "commands/PromptCommands.h"
+#include "commands/VaultFileCommands.h"
 #include "MessageBoxAnswers.h"
-#include "WaitShellCommands.h"
+#include "commands/WaitShellCommands.h"
 
 namespace {
 

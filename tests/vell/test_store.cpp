@@ -6,13 +6,13 @@
 #include <random>
 #include <string>
 #include <vector>
-#include "ActionStore.h"
+#include "store/ActionStore.h"
 #include "ArchiveTestBytes.h"
-#include "CmdSetCardVar.h"
+#include "commands/CmdSetCardVar.h"
 #include "FakeDictionaryVault.h"
 #include "HostTestFixture.h"
 #include "MessageBoxAnswers.h"
-#include "PromptCommands.h"
+#include "commands/PromptCommands.h"
 
 // The largest single allocation while tracking is on: malformed input must never ask for more
 // memory than its data could fill.

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "CVellAddIn.h"
-#include "MenuOrder.h"
+#include "addin/CVellAddIn.h"
+#include "addin/MenuOrder.h"
 
 namespace {
 std::vector<std::wstring> SortedCaptions(const std::vector<const wchar_t*>& captions)

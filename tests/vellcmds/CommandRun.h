@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "Action.h"
-#include "ActionData.h"
+#include "model/Action.h"
+#include "model/ActionData.h"
 #include "HostTestFixture.h"
 #include "MessageBoxAnswers.h"
-#include "Variable.h"
-#include "VarHandler.h"
+#include "model/Variable.h"
+#include "expand/VarHandler.h"
 
 // A command of the tests: runs a function at its place in the action. Its type is the one that no
 // archive holds, so the loops and jumps never take it for one of theirs.

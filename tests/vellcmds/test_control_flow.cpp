@@ -1,6 +1,6 @@
 // Control flow inside action runs: document and configuration loops, jumps with every condition, labels.
 #include "CommandRun.h"
-#include "ControlCommands.h"
+#include "commands/ControlCommands.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The file and folder commands inside action runs: local and vault copies, moves, deletes and new folders.
 #include "CommandRun.h"
-#include "FileCommands.h"
+#include "commands/FileCommands.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The registry command inside action runs: text and number values, key paths, refused outside values, failed writes.
-#include "CmdRegistry.h"
+#include "commands/CmdRegistry.h"
 #include "CommandRun.h"
-#include "VellRegistry.h"
+#include "expand/VellRegistry.h"
 
 namespace {
 

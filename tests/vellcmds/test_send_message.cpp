@@ -1,5 +1,5 @@
 // The send-message command inside action runs: groups first, then users, stopping at the first failure.
-#include "CmdSendMsg.h"
+#include "commands/CmdSendMsg.h"
 #include "CommandRun.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The get, check-out and check-in commands inside action runs against the test vault.
 #include "CommandRun.h"
-#include "VaultFileCommands.h"
+#include "commands/VaultFileCommands.h"
 
 namespace {
 

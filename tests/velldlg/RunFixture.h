@@ -2,8 +2,8 @@
 #pragma once
 #include <memory>
 #include <string>
-#include "Action.h"
-#include "ActionData.h"
+#include "model/Action.h"
+#include "model/ActionData.h"
 #include "AfxModuleState.h"
 #include "TestHost.h"
 

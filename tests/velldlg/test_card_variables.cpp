@@ -2,11 +2,11 @@
 // the variable, the files that are not checked out with the Alerter's "OK to All", and the error-list dialog.
 #include <gtest/gtest.h>
 #include "Alerter.h"
-#include "CmdSetCardVar.h"
+#include "commands/CmdSetCardVar.h"
 #include "DialogDriver.h"
 #include "MessageBoxAnswers.h"
 #include "RunFixture.h"
-#include "VellDialogIds.h"
+#include "runtime/VellDialogIds.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include "DialogDriver.h"
 #include "MessageBoxAnswers.h"
-#include "PromptCommands.h"
+#include "commands/PromptCommands.h"
 #include "RunFixture.h"
-#include "VellDialogIds.h"
+#include "runtime/VellDialogIds.h"
 
 TEST(EditBox, StoresTheTypedTextAndAnEmptyTextAfterCancel)
 {

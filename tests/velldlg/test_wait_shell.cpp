@@ -5,10 +5,10 @@
 #include <shellapi.h>
 #include <fstream>
 #include "DialogDriver.h"
-#include "PromptCommands.h"
+#include "commands/PromptCommands.h"
 #include "RunFixture.h"
-#include "VellDialogIds.h"
-#include "WaitShellCommands.h"
+#include "runtime/VellDialogIds.h"
+#include "commands/WaitShellCommands.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "Action.h"
-#include "ActionData.h"
-#include "ControlCommands.h"
+#include "model/Action.h"
+#include "model/ActionData.h"
+#include "commands/ControlCommands.h"
 #include "QorHost.h"
 
 // Records, per execution, the action's name and the names of every file in the context's lists.

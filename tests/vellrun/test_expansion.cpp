@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
-#include "Action.h"
-#include "ActionData.h"
-#include "VarHandler.h"
+#include "model/Action.h"
+#include "model/ActionData.h"
+#include "expand/VarHandler.h"
 
 namespace {
 

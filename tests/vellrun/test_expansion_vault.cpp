@@ -2,10 +2,10 @@
 // card values of each kind, and "N/A" when the vault cannot give a value.
 #include <memory>
 #include <string>
-#include "Action.h"
-#include "ActionData.h"
+#include "model/Action.h"
+#include "model/ActionData.h"
 #include "HostTestFixture.h"
-#include "VarHandler.h"
+#include "expand/VarHandler.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // CollectFolderFiles and GetParentFolderId against the test vault host.
 #include <string>
 #include <vector>
-#include "FolderFiles.h"
+#include "triggers/FolderFiles.h"
 #include "HostTestFixture.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Path patterns and the add, check-out and state-change runners.
 #include <gtest/gtest.h>
-#include "PathPattern.h"
+#include "triggers/PathPattern.h"
 #include "RunRecorder.h"
-#include "TriggerRunners.h"
+#include "triggers/TriggerRunners.h"
 
 namespace {
 

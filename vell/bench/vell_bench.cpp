@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 #include <windows.h>
-#include "ActionStore.h"
-#include "HexStringFile.h"
+#include "store/ActionStore.h"
+#include "store/HexStringFile.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // CVellApp: the application object's start and end, and the library's COM module with its object map.
-#include "CVellApp.h"
+#include "dll/CVellApp.h"
 #include "DPIHelper.h"   // the DLL exports CDPIHelper's five inline members beside its server functions
 #include <windows.h>
 #include "CAtlDllModule.h"
-#include "CVellAddIn.h"
-#include "DelayLoadHook.h"
+#include "addin/CVellAddIn.h"
+#include "dll/DelayLoadHook.h"
 #include "Lexicon.h"
 #include "SettingsLight.h"
 

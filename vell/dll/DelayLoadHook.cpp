@@ -3,7 +3,7 @@
 #include <delayimp.h>
 #include <string>
 #include "AfxModuleState.h"
-#include "DelayLoadHook.h"
+#include "dll/DelayLoadHook.h"
 #include "SettingsLight.h"
 
 namespace {

@@ -1,0 +1,89 @@
+// CDVTaskAddIn: the task add-in's COM class; it describes the add-in to the host and dispatches the host's
+// task commands to their handlers.
+#pragma once
+#include <windows.h>
+#include <string>
+#include "CComCoClass.h"
+#include "CComObjectRootEx.h"
+#include "DVTaskAddIn.h"
+#include "IDispatchImpl.h"
+#include "QorHost.h"
+#include "cad/DVManager.h"
+#include "run/TaskFileList.h"
+#include "TaskKind.h"
+#include "macro/TaskScriptContext.h"
+#include "TypedSafeArray.h"
+
+class CDVTaskAddIn : public CComObjectRootEx<CComMultiThreadModel>,
+                     public CComCoClass<CDVTaskAddIn, &CLSID_DVTaskAddIn>,
+                     public IDispatchImpl<IDVTaskAddIn, &IID_IDVTaskAddIn, &LIBID_DVTaskAddInLib, 1, 0>,
+                     public IQorAddIn5 {
+public:
+    static const CComInterfaceEntry<CDVTaskAddIn>* GetComMap()
+    {
+        static const CComInterfaceEntry<CDVTaskAddIn> map[] = {
+            ComInterface<CDVTaskAddIn, IDVTaskAddIn>(),
+            ComInterface<CDVTaskAddIn, IDispatch, IDVTaskAddIn>(),
+            ComInterface<CDVTaskAddIn, IQorAddIn5>(),
+            {},
+        };
+        return map;
+    }
+    // Runs registration script IDR_DVTASKADDIN.
+    static HRESULT UpdateRegistry(bool doRegister);
+
+    // "Version 2018, SP1, Build 65".
+    static std::wstring VersionText();
+
+    // IQorAddIn5. Both keep the library's module state for their length and let no exception through:
+    // a COM failure becomes its code, any other exception E_UNEXPECTED.
+    STDMETHOD(DescribeAddIn)(QorAddInInfo* info, IDispatch* vault, IQorCommandRegistrar* registrar) override;
+    STDMETHOD(HandleCommand)(QorCmd* cmd, SAFEARRAY** items) override;
+
+    // Registers the hooks of the six task commands, in the order 40, 41, 42, 44, 45, 43; the registrar's
+    // results are not looked at.
+    void HookCommands(IQorCommandRegistrar* registrar);
+
+    // Reads the task value "__type" of the task object (its instance interface when `fromInstance`, else its
+    // setup interface) into `kind`: 3 when absent. A failed read is returned and leaves `kind` as it was.
+    // Raises the COM failure E_POINTER when the object lacks the interface, and the host's failure for a
+    // failed query or a value that cannot be changed to an integer.
+    HRESULT ReadTaskKind(IUnknown* taskObject, bool fromInstance, TaskKind& kind);
+
+    // The host's task record arrays of `count` records, accessed while the caller fills them; Detach hands
+    // one to the host (access released, array unlocked). Raise "Could not lock safe array." when the data
+    // cannot be accessed, and the failures of CreateRecordSafeArray.
+    static TypedSafeArray<TaskPageRecord> MakePageRecords(ULONG count);
+    static TypedSafeArray<TaskMenuCommandRecord> MakeMenuCommandRecords(ULONG count);
+    static TypedSafeArray<TaskResultFileRecord> MakeResultFileRecords(ULONG count);
+
+    // The handlers of the task commands; each returns the command's result.
+    HRESULT CreateSetupPages(IQorVault* vault, QorCmd* cmd);
+    HRESULT SaveSetupPages(IQorVault* vault, QorCmd* cmd);
+    HRESULT CreateDetailsPage(IQorVault* vault, QorCmd* cmd);
+    HRESULT Run(IQorVault* vault, QorCmd* cmd, SAFEARRAY** items);
+    HRESULT Launch(IQorVault* vault, QorCmd* cmd, SAFEARRAY** items);
+    HRESULT SaveLaunchPage(IQorVault* vault, QorCmd* cmd);
+
+    // The run of a task instance from its values to its last progress report: 0 success, 1 no file or a
+    // cancel request, negative the first failure. The source records go to files, which the caller owns.
+    HRESULT RunTask(IQorVault* vault, IQorTaskInstance* instance, QorCmd* cmd, SAFEARRAY** items,
+                    TaskSourceFiles& files);
+    // Answers the host's suspend, resume and cancel requests: raises the COM failure 1 for a cancel and the
+    // host's failure of a state call.
+    void PollSuspendCancel(IQorTaskInstance* instance);
+    // Sets the final state, message and result files of the instance; 1 when it is being cancelled.
+    HRESULT ReportResult(IQorTaskInstance* instance, HRESULT runResult, const TaskSourceFiles& files);
+
+    // The task kind of the task object of the current command; 0 until read.
+    TaskKind m_taskKind = TaskKind(0);
+    // The run's file list, the CAD application it drives and the macro builder, kept for the object's life.
+    TaskFileList m_fileList;
+    DVManager m_manager;
+    TaskScriptContext m_scriptContext;
+
+private:
+    HRESULT Describe(QorAddInInfo* info, IQorCommandRegistrar* registrar);
+    HRESULT Dispatch(QorCmd* cmd, SAFEARRAY** items);
+    HRESULT CheckThemeAccess(IQorTaskInstance* instance, const TaskFileRecord& record, const std::wstring& logPath);
+};

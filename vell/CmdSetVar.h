@@ -1,8 +1,0 @@
-// CmdSetVar: the entry point for editing an action's variables; never a step of a run nor archived.
-#pragma once
-#include "Cmd.h"
-
-class CmdSetVar : public Cmd {
-public:
-    explicit CmdSetVar(Action* owner) : Cmd(CmdSetVarType, owner) {}
-};

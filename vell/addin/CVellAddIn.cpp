@@ -1,0 +1,131 @@
+// CVellAddIn: what the add-in tells the host and the menu commands and hooks it registers.
+#include "addin/CVellAddIn.h"
+#include "AfxModuleState.h"
+#include "CAtlModule.h"
+#include "ComBoundary.h"
+#include "addin/DefaultStringFile.h"
+#include "addin/MenuOrder.h"
+#include "expand/VarHandler.h"
+#include "dll/VellResourceIds.h"
+
+namespace {
+const LONG AddInVersion = 2018010065;
+const LONG RequiredHostMajor = 18;
+const LONG RequiredHostMinor = 0;
+const wchar_t AdministratorName[] = L"Chief";
+const wchar_t AdminMenuText[] = L"\u00a7(8,TS,Vell)Administrate Actions...";
+const wchar_t AdminMenuSecondText[] = L"\u00a7(9,TS,Vell)Administrate Actions";
+
+// The hooks in the order they are registered; an add hook brings its second-text partner.
+const HostCommandType HookOrder[] = {AfterStateChangeCommand,  AfterCheckOutCommand,       AfterCheckInCommand,
+                                     AfterUndoCheckOutCommand, BeforeStateChangeCommand,   BeforeCheckOutCommand,
+                                     BeforeCheckInCommand,     BeforeUndoCheckOutCommand,  BeforeAddCommand,
+                                     BeforeAddSecondCommand,   AfterAddCommand,            AfterAddSecondCommand};
+
+// The check-out hook of an action's check-out kind and timing, or 0 for another kind.
+int CheckOutHook(const Action& action)
+{
+    switch (action.checkOutKind) {
+    case 1:
+        return action.checkOutAfter ? AfterCheckOutCommand : BeforeCheckOutCommand;
+    case 2:
+        return action.checkOutAfter ? AfterCheckInCommand : BeforeCheckInCommand;
+    case 3:
+        return action.checkOutAfter ? AfterUndoCheckOutCommand : BeforeUndoCheckOutCommand;
+    default:
+        return 0;
+    }
+}
+}
+
+std::wstring FormatAddInVersion()
+{
+    wchar_t text[64];
+    _snwprintf(text, 64, L"Version %d, SP%d, Build %d", 2018, 1, 65);
+    text[63] = L'\0';
+    return text;
+}
+
+HRESULT CVellAddIn::UpdateRegistry(bool doRegister)
+{
+    return _pAtlModule->UpdateRegistryFromResource(IDR_VELLADDIN, doRegister);
+}
+
+void CVellAddIn::FinalRelease()
+{
+    m_store.actions.RemoveAll();
+}
+
+STDMETHODIMP CVellAddIn::DescribeAddIn(QorAddInInfo* info, IDispatch* vault, IQorCommandRegistrar* registrar)
+{
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    return ComBoundary([&] {
+        DefaultStringFile stringFile;
+        // The vault argument is queried, not cast: the host declares it as IDispatch.
+        IQorVaultPtr queried(vault);
+        return Describe(info, queried, registrar);
+    });
+}
+
+HRESULT CVellAddIn::Describe(QorAddInInfo* info, IQorVault* vault, IQorCommandRegistrar* registrar)
+{
+    if (!info)
+        return E_POINTER;
+    // The host frees the three texts.
+    info->name = SysAllocString(L"Vell");
+    info->company = SysAllocString(L"Dravex Corporation");
+    info->description = SysAllocString(FormatAddInVersion().c_str());
+    if (!info->name || !info->company || !info->description) {
+        for (BSTR* text : {&info->name, &info->company, &info->description}) {
+            SysFreeString(*text);
+            *text = nullptr;
+        }
+        return E_OUTOFMEMORY;
+    }
+    info->version = AddInVersion;
+    info->hostMajor = RequiredHostMajor;
+    info->hostMinor = RequiredHostMinor;
+    if (!registrar)
+        return E_POINTER;
+
+    // The registrar's results are not looked at.
+    const _bstr_t adminText(AdminMenuText);
+    const _bstr_t adminSecondText(AdminMenuSecondText);
+    const _bstr_t empty(L"");
+    if (GetLoggedInUserName(vault) == AdministratorName)
+        registrar->AddMenuCommand(AdminMenuCmdId, adminText, AdminMenuFlags, adminSecondText, empty, 0, 0);
+    long major = 0;
+    long minor = 0;
+    if (vault && SUCCEEDED(vault->GetVersion(&major, &minor)) && (major > 6 || (major == 6 && minor > 3)))
+        registrar->AddMenuCommand(AdminMenuCmdId, adminText, AdminMenuFlagsNewHost, adminSecondText, empty, 0, 0);
+
+    if (!vault || !LoadActions(vault))
+        return S_OK;
+    SortActions(m_store.actions);
+    RegisterActions(registrar);
+    return S_OK;
+}
+
+void CVellAddIn::RegisterActions(IQorCommandRegistrar* registrar)
+{
+    bool needed[AfterAddSecondCommand + 1] = {};
+    const _bstr_t empty(L"");
+    for (POSITION position = m_store.actions.GetHeadPosition(); position;) {
+        const Action& action = *m_store.actions.GetNext(position);
+        const int activation = action.GetActivation();
+        if (activation & ActivateByMenuCommand)
+            registrar->AddMenuCommand(action.GetMenuId(), _bstr_t(action.GetMenuText().GetString()), ActionMenuFlags,
+                                      empty, empty, 0, 0);
+        if (activation & ActivateOnStateChange)
+            needed[action.stateAfter ? AfterStateChangeCommand : BeforeStateChangeCommand] = true;
+        if (activation & ActivateOnCheckOut)
+            needed[CheckOutHook(action)] = true;
+        if (activation & ActivateOnAdd) {
+            needed[action.addAfter ? AfterAddCommand : BeforeAddCommand] = true;
+            needed[action.addAfter ? AfterAddSecondCommand : BeforeAddSecondCommand] = true;
+        }
+    }
+    for (HostCommandType hook : HookOrder)
+        if (needed[hook])
+            registrar->AddHook(hook, 0);
+}

@@ -1,0 +1,203 @@
+// CVellAddIn::HandleCommand: the run context from the host's items, and the actions a command or event runs.
+#include <memory>
+#include "AfxModuleState.h"
+#include "addin/CVellAddIn.h"
+#include "ComBoundary.h"
+#include "addin/DefaultStringFile.h"
+#include "triggers/FolderFiles.h"
+#include "QorPtr.h"
+#include "triggers/TriggerRunners.h"
+#include "VellMessageBox.h"
+#include "VellText.h"
+
+namespace {
+// Sets the flag for its lifetime.
+class BusyMark {
+public:
+    explicit BusyMark(bool& busy) : m_busy(busy) { m_busy = true; }
+    ~BusyMark() { m_busy = false; }
+    BusyMark(const BusyMark&) = delete;
+    BusyMark& operator=(const BusyMark&) = delete;
+
+private:
+    bool& m_busy;
+};
+
+// The host's item array, locked so that its records can be read in place.
+class LockedItems {
+public:
+    explicit LockedItems(SAFEARRAY* items) : m_items(items) { m_locked = SUCCEEDED(SafeArrayLock(items)); }
+    ~LockedItems()
+    {
+        if (m_locked)
+            SafeArrayUnlock(m_items);
+    }
+    LockedItems(const LockedItems&) = delete;
+    LockedItems& operator=(const LockedItems&) = delete;
+
+    // A one-dimensional array of records of the size this build reads.
+    bool IsReadable() const
+    {
+        return m_locked && SafeArrayGetDim(m_items) == 1 && SafeArrayGetElemsize(m_items) == sizeof(CommandFileRecord);
+    }
+    // The record at the index, or null when it cannot be read.
+    const CommandFileRecord* At(LONG index) const
+    {
+        void* record = nullptr;
+        return SUCCEEDED(SafeArrayPtrOfIndex(m_items, &index, &record)) ? static_cast<CommandFileRecord*>(record)
+                                                                        : nullptr;
+    }
+
+private:
+    SAFEARRAY* m_items;
+    bool m_locked = false;
+};
+
+bool IsSecondTextAdd(long type)
+{
+    return type == BeforeAddSecondCommand || type == AfterAddSecondCommand;
+}
+
+bool IsAdd(long type)
+{
+    return type == BeforeAddCommand || type == AfterAddCommand || IsSecondTextAdd(type);
+}
+
+CString FileNameOf(const CString& path)
+{
+    const wchar_t* text = path.GetString();
+    const wchar_t* slash = wcsrchr(text, L'\\');
+    return slash ? CString(slash + 1) : path;
+}
+
+// The lists of one command; the run context points into them.
+struct CommandLists {
+    CList<CString> names;
+    CList<CString> fullPaths;
+    CList<long> ids;
+    CList<bool> flags;
+    CList<long> parents;
+    CList<long> selectedFolders;
+    StateItemList stateItems;
+};
+}
+
+STDMETHODIMP CVellAddIn::HandleCommand(QorCmd* cmd, SAFEARRAY** items)
+{
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
+    return ComBoundary([&] { return Handle(cmd, items); });
+}
+
+HRESULT CVellAddIn::Handle(QorCmd* cmd, SAFEARRAY** items)
+{
+    // Dialogs and message boxes of a running command pump messages; a command that arrives meanwhile
+    // does nothing.
+    if (m_busy)
+        return S_OK;
+    if (!cmd)
+        return E_POINTER;
+    BusyMark busy(m_busy);
+    const HWND window = static_cast<HWND>(LongToHandle(cmd->window));
+    IQorVaultPtr vault(cmd->vault);
+    if (!vault) {
+        VellMessageBox(window, TsText(10, L"The command failed because this Add-In could not find the vault"),
+                       MB_ICONERROR);
+        return E_FAIL;
+    }
+    DefaultStringFile stringFile;
+    if (!items || !*items)
+        return E_POINTER;
+    LockedItems records(*items);
+    if (!records.IsReadable())
+        return E_INVALIDARG;
+
+    const long type = cmd->type;
+    CommandLists lists;
+    CString lastPath;
+    LONG lower = 0;
+    LONG upper = -1;
+    SafeArrayGetLBound(*items, 1, &lower);
+    SafeArrayGetUBound(*items, 1, &upper);
+    for (LONG index = lower; index <= upper; ++index) {
+        const CommandFileRecord* record = records.At(index);
+        if (!record)
+            continue;
+        if (type == MenuCommand && record->objectId < 2) {
+            lists.selectedFolders.AddTail(record->folderId);
+            CollectFolderFiles(vault, record->folderId, lists.names, lists.ids, lists.flags, lists.parents);
+            continue;
+        }
+        const BSTR pathText = IsSecondTextAdd(type) ? record->secondText : record->path;
+        const CString path(pathText, pathText ? static_cast<int>(SysStringLen(pathText)) : 0);
+        lists.fullPaths.AddTail(path);
+        lists.names.AddTail(FileNameOf(path));
+        lastPath = path;
+
+        long fileId = record->objectId;
+        if (type == BeforeAddCommand || type == AfterAddCommand) {
+            fileId = record->folderId;
+        } else if (IsSecondTextAdd(type)) {
+            IQorFilePtr file;
+            IQorFolderPtr folder;
+            const HRESULT hr = vault->GetFileFromPath(_bstr_t(path.GetString()), &file, &folder);
+            if (!file)
+                return FAILED(hr) ? hr : E_INVALIDARG;
+            const HRESULT idResult = file->GetId(&fileId);
+            if (FAILED(idResult))
+                return idResult;
+        }
+        lists.ids.AddTail(fileId);
+        lists.flags.AddTail(true);
+        lists.parents.AddTail(type == MenuCommand ? record->thirdId : IsAdd(type) ? record->objectId : record->folderId);
+        if (type == BeforeStateChangeCommand || type == AfterStateChangeCommand)
+            lists.stateItems.AddTail(std::unique_ptr<StateActionData>(new StateActionData(
+                vault, window, path, record->objectId, record->folderId, record->extraValue)));
+    }
+
+    ActionData data;
+    data.parentWindow = window;
+    data.SetVault(vault);
+    data.names = &lists.names;
+    data.ids = &lists.ids;
+    data.flags = &lists.flags;
+    data.parents = &lists.parents;
+    data.selectedFolders = &lists.selectedFolders;
+    data.namesPosition = lists.names.GetHeadPosition();
+    data.idsPosition = lists.ids.GetHeadPosition();
+    data.flagsPosition = lists.flags.GetHeadPosition();
+    data.parentsPosition = lists.parents.GetHeadPosition();
+    data.folderId = cmd->folderId;
+
+    const bool loadedNow = !m_store.loaded && LoadActions(vault);
+    bool cancel = false;
+    if (type == MenuCommand && cmd->menuId == AdminMenuCmdId) {
+        vault->ReportDialogWindows(0, cmd->window);
+        // The administration dialog edits what is stored; until it exists nothing is shown and
+        // nothing is saved.
+        if (!loadedNow)
+            LoadActions(vault);
+    } else if (type == MenuCommand) {
+        for (POSITION position = m_store.actions.GetHeadPosition(); position;) {
+            Action& action = *m_store.actions.GetNext(position);
+            if (action.GetMenuId() != cmd->menuId)
+                continue;
+            data.action = &action;
+            action.Run(data);
+            if (action.refresh)
+                cmd->refreshFlags = 1;
+        }
+    } else if (type == BeforeStateChangeCommand || type == AfterStateChangeCommand) {
+        RunStateChangeActions(m_store.actions, lists.stateItems, type == AfterStateChangeCommand, cancel);
+    } else if (type >= BeforeCheckOutCommand && type <= AfterUndoCheckOutCommand) {
+        data.folderId = GetParentFolderId(vault, lastPath);
+        const int kind = (type - BeforeCheckOutCommand) / 2 + 1;
+        const bool after = type == AfterCheckOutCommand || type == AfterCheckInCommand || type == AfterUndoCheckOutCommand;
+        RunCheckOutActions(m_store.actions, lists.fullPaths, data, after, kind, cancel);
+    } else if (IsAdd(type)) {
+        data.folderId = GetParentFolderId(vault, lastPath);
+        RunAddActions(m_store.actions, lists.fullPaths, data, type == AfterAddCommand || type == AfterAddSecondCommand,
+                      cancel);
+    }
+    cmd->cancel = cancel ? 1 : 0;
+    return S_OK;
+}

@@ -1,0 +1,88 @@
+// Splitting of command paths, the current folder's local path, and the check of outside values in a path argument.
+#include "commands/CommandPaths.h"
+#include <windows.h>
+#include <vector>
+#include "model/ActionData.h"
+#include "QorPtr.h"
+
+namespace {
+
+bool IsSeparator(wchar_t c)
+{
+    return c == L'\\' || c == L'/';
+}
+
+// A drive ("C:") or a UNC root ("\\server") at the start of the text.
+bool StartsAbsolute(const std::wstring& text)
+{
+    if (text.size() >= 2 && text[1] == L':' && iswalpha(text[0]))
+        return true;
+    return text.size() >= 2 && IsSeparator(text[0]) && IsSeparator(text[1]);
+}
+
+}  // namespace
+
+PathParts SplitPath(const std::wstring& path)
+{
+    const size_t last = path.rfind(L'\\');
+    if (last == std::wstring::npos)
+        return {std::wstring(), path};
+    return {path.substr(0, last), path.substr(last + 1)};
+}
+
+bool GetCurrentFolderLocalPath(ActionData& data, std::wstring& path)
+{
+    IQorVault* vault = data.GetVault();
+    IDispatchPtr object;
+    if (!vault || FAILED(vault->GetObject(QorObject_Folder, data.folderId, &object)) || !object)
+        return false;
+    IQorFolderPtr folder(object);
+    _bstr_t local;
+    if (!folder || FAILED(folder->GetLocalPath(local.GetAddress())))
+        return false;
+    const wchar_t* text = local;
+    path = text ? text : L"";
+    return true;
+}
+
+bool IsSafePathArgument(const ExpandedText& path)
+{
+    const std::wstring& text = path.Text();
+    for (const ExpandedText::Stretch& stretch : path.OutsideStretches()) {
+        if (stretch.start > 0 && StartsAbsolute(text.substr(stretch.start, stretch.length)))
+            return false;
+    }
+    // A ".." component that holds an outside character, whoever wrote the rest of it.
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = start;
+        while (end < text.size() && !IsSeparator(text[end]))
+            ++end;
+        if (end - start == 2 && text.compare(start, 2, L"..") == 0 &&
+            (path.IsOutside(static_cast<int>(start)) || path.IsOutside(static_cast<int>(start) + 1)))
+            return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+std::wstring CurrentDirectory()
+{
+    DWORD size = GetCurrentDirectoryW(0, nullptr);
+    while (size > 0) {
+        std::vector<wchar_t> buffer(size);
+        const DWORD length = GetCurrentDirectoryW(size, buffer.data());
+        if (length == 0)
+            break;
+        if (length < size)
+            return std::wstring(buffer.data(), length);
+        size = length + 1;  // the directory grew in between
+    }
+    return std::wstring();
+}
+
+bool SameText(const std::wstring& a, const std::wstring& b)
+{
+    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), TRUE) ==
+           CSTR_EQUAL;
+}

@@ -1,0 +1,29 @@
+// Path arguments of the file commands: splitting at the last backslash, the current folder's local path, and the check of outside values.
+#pragma once
+#include <string>
+#include "expand/ExpandedText.h"
+
+class ActionData;
+
+// The text before the last '\' and the text after it; without a '\' the folder part is empty.
+struct PathParts {
+    std::wstring folder;
+    std::wstring name;
+};
+PathParts SplitPath(const std::wstring& path);
+
+// The local path of the run's current folder; false (and the path untouched) when the vault
+// cannot give it.
+bool GetCurrentFolderLocalPath(ActionData& data, std::wstring& path);
+
+// False when a value from outside (the vault, the file system, the registry, the environment or a
+// user's answer) brings a ".." component into the path, or is an absolute path (a drive or a UNC
+// root) anywhere but at the start of the argument: a value that someone else can edit must not
+// redirect the command to another place. A plain sub-folder such as "Projects\2024" is fine.
+bool IsSafePathArgument(const ExpandedText& path);
+
+// The process's current directory, however long; empty when it cannot be read.
+std::wstring CurrentDirectory();
+
+// Case-insensitive equality of two texts (paths and names).
+bool SameText(const std::wstring& a, const std::wstring& b);

@@ -1,0 +1,55 @@
+// The vault file commands: get, check out, check in and generate parameter file.
+#pragma once
+#include "store/ArchiveForms.h"
+#include "model/Cmd.h"
+
+class CmdGetFile : public Cmd {
+public:
+    explicit CmdGetFile(Action* owner) : Cmd(CmdGetFileType, owner) {}
+    void Serialize(CArchive& ar) override;
+    // Fetches the latest version of the vault file into its local folder.
+    bool Execute(ActionData& data) override;
+
+    CString path;
+    bool alsoWhenOlder = false;  // also fetch when the local copy is an earlier version
+};
+
+class CmdLockFile : public Cmd {
+public:
+    explicit CmdLockFile(Action* owner) : Cmd(CmdLockFileType, owner) {}
+    void Serialize(CArchive& ar) override;
+    // Checks the vault file out.
+    bool Execute(ActionData& data) override;
+
+    CString path;
+};
+
+class CmdUnlockFile : public Cmd {
+public:
+    explicit CmdUnlockFile(Action* owner) : Cmd(CmdUnlockFileType, owner) {}
+    // Reads the overwrite flag only from archive version 1700 on; always writes it.
+    void Serialize(CArchive& ar) override;
+    // Checks the vault file in with the comment.
+    bool Execute(ActionData& data) override;
+    // The version of the archive about to be read.
+    void SetArchiveVersion(int version) { archiveVersion = version; }
+
+    CString path;
+    CString comment;
+    bool overwriteLatest = false;
+    int archiveVersion = ActionArchiveVersion;  // not archived
+};
+
+class CmdGenerateFile : public Cmd {
+public:
+    explicit CmdGenerateFile(Action* owner) : Cmd(CmdGenerateFileType, owner) {}
+    void Serialize(CArchive& ar) override;
+    // Writes the output from the template, each line expanded, and registers it in the vault.
+    bool Execute(ActionData& data) override;
+
+    CString outputPath;
+    CString templatePath;
+    CString fileNameVariable;
+    int useCounter = 0;
+    int append = 0;
+};

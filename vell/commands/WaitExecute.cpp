@@ -1,0 +1,92 @@
+// The run of the wait command: the waiting dialog and the polling of the condition.
+#include "model/ActionData.h"
+#include "runtime/RunWaitDlg.h"
+#include "expand/VarHandler.h"
+#include "runtime/VellDialogIds.h"
+#include "VellText.h"
+#include "commands/WaitShellCommands.h"
+
+namespace {
+
+bool PathMatchesSomething(const CString& pattern)
+{
+    WIN32_FIND_DATAW found;
+    HANDLE search = ::FindFirstFileW(pattern, &found);
+    if (search == INVALID_HANDLE_VALUE)
+        return false;
+    ::FindClose(search);
+    return true;
+}
+
+bool ConditionMet(int condition, const CString& path)
+{
+    switch (condition) {
+    case CmdWait::FileCreated:
+        return PathMatchesSomething(path);
+    case CmdWait::FileDeleted:
+        return !PathMatchesSomething(path);
+    default: {
+        const std::wstring value = VarHandler::ReadRegistryValue(path.GetString());
+        return value != L"N/A" && !value.empty();
+    }
+    }
+}
+
+CString WaitText(int condition, const CString& path)
+{
+    CString text = TsText(73, L"Waiting for ");
+    text += path;
+    switch (condition) {
+    case CmdWait::FileCreated:
+        text += TsText(74, L" to be created");
+        break;
+    case CmdWait::FileDeleted:
+        text += TsText(75, L" to be deleted");
+        break;
+    case CmdWait::RegistryValueSet:
+        text += TsText(76, L" to be set");
+        break;
+    default:
+        break;
+    }
+    return text;
+}
+
+}  // namespace
+
+bool CmdWait::PumpMessages(CRunWaitDlg& dialog)
+{
+    MSG message;
+    while (::PeekMessageW(&message, dialog.m_hWnd, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&message);
+        ::DispatchMessageW(&message);
+    }
+    if (dialog.m_stop)
+        return false;
+    ::Sleep(50);
+    return true;
+}
+
+bool CmdWait::Execute(ActionData& data)
+{
+    VarHandler handler(data);
+    const CString expanded = handler.Expand(path, false).ToCString();
+    CRunWaitDlg dialog;
+    dialog.Create(IDD_RUN_WAIT, nullptr);
+    dialog.ShowWindow(SW_SHOWNORMAL);
+    dialog.m_text = WaitText(condition, expanded);
+    dialog.SetDlgItemText(IDC_WAIT_TEXT, dialog.m_text);
+    if (condition != FileCreated && condition != FileDeleted && condition != RegistryValueSet) {
+        dialog.DestroyWindow();
+        return true;
+    }
+    for (;;) {
+        const bool met = ConditionMet(condition, expanded);
+        if (!PumpMessages(dialog))
+            return false;
+        if (met) {
+            dialog.DestroyWindow();
+            return true;
+        }
+    }
+}

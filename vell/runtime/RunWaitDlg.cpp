@@ -1,0 +1,11 @@
+// CRunWaitDlg: Cancel sets the stop flag before the dialog closes.
+#include "runtime/RunWaitDlg.h"
+#include "runtime/VellDialogIds.h"
+
+CRunWaitDlg::CRunWaitDlg() : CDialog(IDD_RUN_WAIT) {}
+
+void CRunWaitDlg::OnCancel()
+{
+    m_stop = true;
+    CDialog::OnCancel();
+}
