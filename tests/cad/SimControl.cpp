@@ -1,5 +1,6 @@
 // The control file's rules and the requests a test makes of the simulator.
 #include "SimControl.h"
+#include "MacroRunner.h"
 #include "SimCad.h"
 #include "SimLog.h"
 #include <cwchar>
@@ -10,6 +11,7 @@
 namespace {
 
 HWND g_dialogOwner = nullptr;
+IDispatch* g_macroApplication = nullptr;
 
 struct ControlRule
 {
@@ -97,6 +99,11 @@ HRESULT EnterCall(const wchar_t* name, const std::wstring& args)
             ShowDialog(rule.argument, true);
         else if (rule.action == L"grow")
             GrowMemory(ParseNumber(rule.argument));
+        else if (rule.action == L"macro") {
+            SimLog(L"control macro " + rule.argument);
+            if (g_macroApplication)
+                RunMacro(g_macroApplication, rule.argument, L"main");
+        }
         else if (rule.action == L"hang")
             Hang();
         else if (rule.action == L"crash")
@@ -135,6 +142,11 @@ std::wstring ControlRevision()
 void SetDialogOwner(HWND owner)
 {
     g_dialogOwner = owner;
+}
+
+void SetMacroApplication(IDispatch* application)
+{
+    g_macroApplication = application;
 }
 
 void Hang()

@@ -11,6 +11,8 @@
 //   grow <Call> <megabytes>   the call first commits and touches that much more memory
 //   macroerror <code>         every macro run reports that error code and no success
 //   revision <text>           RevisionNumber answers that text instead of SIMCAD_REVISION
+//   macro <Call> <file>       the call first runs procedure main of that macro file, as the application
+//                             would go on with its work while a caller waits in the call
 // <Call> is the member name of the automation interface, as "SaveAs" or "RunMacroFileReportingError".
 // A rule written after "once " applies to one call only: the simulator removes its line when it applies it, so
 // that a restarted application meets the file without it (for example "once hang RunMacroFileReportingError").
@@ -24,6 +26,8 @@ std::wstring ControlRevision();
 
 // The window that owns the dialogs: the main window.
 void SetDialogOwner(HWND owner);
+// The application that the control file's macros run with (not owned; null when it is gone).
+void SetMacroApplication(IDispatch* application);
 // Logs "hang" and never returns.
 [[noreturn]] void Hang();
 // Logs "crash" and ends the process at once with the exit code of an access violation.

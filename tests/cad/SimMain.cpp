@@ -28,11 +28,17 @@ int Serve(HINSTANCE instance)
     wchar_t item[64];
     swprintf(item, 64, SIMCAD_MONIKER_FORMAT, GetCurrentProcessId());
     SimLog(std::wstring(L"start ") + GetCommandLineW() + L" as " + item);
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    GetStartupInfoW(&startup);
+    SimLog(L"startup show " + (startup.dwFlags & STARTF_USESHOWWINDOW ? std::to_wstring(startup.wShowWindow)
+                                                                        : std::wstring(L"default")));
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)))
         return 2;
     HWND mainWindow = CreateMainWindow(instance);
     SetDialogOwner(mainWindow);
     ComPtr<SimApplication> application(new SimApplication(mainWindow), false);
+    SetMacroApplication(static_cast<IDravexaApp*>(application.Get()));
     ComPtr<IRunningObjectTable> table;
     ComPtr<IMoniker> moniker;
     DWORD cookie = 0;
@@ -56,6 +62,7 @@ int Serve(HINSTANCE instance)
     Sleep(250);
     table->Revoke(cookie);
     CoDisconnectObject(static_cast<IDravexaApp*>(application.Get()), 0);
+    SetMacroApplication(nullptr);
     application.Reset();
     table.Reset();
     moniker.Reset();
