@@ -141,8 +141,9 @@ HRESULT DVManager::StartCad()
     std::wstring commandLine = BuildCommandLine(classId);
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
+    // Minimised without taking the focus from whoever works at the desktop.
     startup.dwFlags = STARTF_USESHOWWINDOW;
-    startup.wShowWindow = SW_SHOWMINIMIZED;
+    startup.wShowWindow = SW_MINIMIZE;
     PROCESS_INFORMATION started = {};
     bool created = CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                                   &started) != FALSE;
@@ -272,8 +273,8 @@ HRESULT DVManager::CloseCad(bool wait, HRESULT result)
             result = application->QuitApplication();
     }
 
-    // A process that is gone needs no closing; the text of the failure that brought the run here stays.
-    bool closeFailed = false;
+    // A process that is gone needs no closing and the close succeeds; the text of the failure that brought
+    // the run here stays for its report.
     if (!gone) {
         const CadTimings& timings = Timings();
         bool ended = false;
@@ -285,7 +286,6 @@ HRESULT DVManager::CloseCad(bool wait, HRESULT result)
         }
         if (!ended) {
             SetError(11, L"Failed to close DRAVEX application.");
-            closeFailed = true;
             if (SUCCEEDED(result))
                 result = E_FAIL;
         }
@@ -299,7 +299,9 @@ HRESULT DVManager::CloseCad(bool wait, HRESULT result)
         process = nullptr;
         pid = 0;
     }
-    return closeFailed ? result : S_OK;
+    // A failure text of the running application (a start that failed after the process was up, or the
+    // close itself) makes the close fail, so that no restart follows it.
+    return gone || lastError.empty() ? S_OK : result;
 }
 
 HRESULT DVManager::RestartCad(HRESULT result)

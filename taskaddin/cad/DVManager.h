@@ -49,8 +49,9 @@ public:
     void SetRunOptions(CadOutputs* resultList, int taskKind, IQorTaskInstance* instance, int year);
 
     HRESULT StartCad();
-    // Closes the application: politely when result is a success, then by force. S_OK unless the process
-    // survived its termination (lastError then says so and the failure is returned).
+    // Closes the application: politely when result is a success, then by force. S_OK when the process was
+    // gone already or no failure text is set; otherwise the result (a failure when the process survived
+    // its termination, lastError then says so).
     HRESULT CloseCad(bool wait, HRESULT result);
     HRESULT RestartCad(HRESULT result);
     // Before each file: restarts after 100 runs or a grown working set, starts when none runs. Raises

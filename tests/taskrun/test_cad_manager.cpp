@@ -114,6 +114,7 @@ TEST_F(CadManagerTest, StartsHiddenFromTheRegistrationAndClosesPolitely)
     EXPECT_EQ(SIMCAD_MAJOR, manager->Major()) << "the running application's revision";
     ASSERT_EQ(1u, StartLines().size());
     EXPECT_NE(std::wstring::npos, StartLines()[0].find(L" /B")) << "version 30 without a forced mode";
+    EXPECT_EQ(1, CountLog(L"startup show 6")) << "minimised, so that it takes no focus";
     HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, manager->ProcessId());
     ASSERT_TRUE(process);
 

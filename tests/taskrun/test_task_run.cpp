@@ -345,6 +345,31 @@ TEST_F(TaskRunTest, MacroFailingAfterItsLastAttemptEndsTheLoop)
     EXPECT_EQ(0, host.Model().FileIdFromPath(root.Path() + L"\\Out\\plate.step"));
 }
 
+TEST_F(TaskRunTest, StartFailingAfterTheProcessIsUpEndsTheRunWithItsText)
+{
+    struct Row {
+        const wchar_t* control;
+        const wchar_t* message;
+        const char* reason;
+    } rows[] = {
+        {L"once fail RevisionNumber 0x80004005", L"Failed to get DRAVEX revision number.", "no revision"},
+        {L"once fail AppSwitchA 0x80004005", L"Failed to set DRAVEX main window as invisible.", "still visible"},
+    };
+    long bracket = AddPart(L"bracket.dvxprt");
+    for (const Row& row : rows) {
+        DeleteFileW((simDir + L"\\" SIMCAD_LOG_FILE).c_str());
+        // Only the first start fails: a second start would succeed and run the macro.
+        ASSERT_EQ(0u, WriteTextFile(simDir + L"\\" SIMCAD_CONTROL_FILE, std::wstring(row.control) + L"\n"));
+        TaskRecord& instance = NewInstance(3, LogScript);
+        EXPECT_TRUE(FAILED(RunResult(instance, {bracket}))) << row.reason;
+        ASSERT_FALSE(instance.stateReports.empty()) << row.reason;
+        EXPECT_EQ(TaskState_Failed, instance.stateReports.back().state) << row.reason;
+        EXPECT_EQ(row.message, instance.stateReports.back().message) << row.reason;
+        EXPECT_EQ(1, CountSimLog(L"start ")) << row.reason << ": the application is not started again";
+        EXPECT_EQ(0, CountSimLog(L"call RunMacroFileReportingError")) << row.reason;
+    }
+}
+
 TEST_F(TaskRunTest, ThemeWithoutPermissionEndsTheRunBeforeTheMacro)
 {
     long theme = host.Model().AddFile(parts, L"theme.xml", "theme");
