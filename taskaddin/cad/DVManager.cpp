@@ -385,10 +385,10 @@ void DVManager::OnCadEvent(DISPID id, const DISPPARAMS&)
 
 HRESULT DVManager::AttachOpenDocuments()
 {
-    // A call the walk makes may bring another event in on this thread; that one finds nothing new.
-    if (attaching || !application)
+    // A call of the walk may bring in another event on this thread, whose walk attaches at once what the
+    // application opened meanwhile.
+    if (!application)
         return S_OK;
-    attaching = true;
     ComPtr<IDravexaModelDoc> document;
     HRESULT hr = application->FirstOpenDocument(&document);
     while (SUCCEEDED(hr) && document) {
@@ -409,13 +409,18 @@ HRESULT DVManager::AttachOpenDocuments()
                 break;
             }
             IUnknown* key = identity.Get();
-            documents[key] = WatchedDocument{std::move(identity), std::move(sink)};
+            if (documents.count(key)) {
+                // A walk inside one of this walk's calls attached the document first.
+                sink->Unadvise();
+                detached.push_back(std::move(sink));
+            } else {
+                documents[key] = WatchedDocument{std::move(identity), std::move(sink)};
+            }
         }
         ComPtr<IDravexaModelDoc> next;
         hr = document->NextOpenDocument(&next);
         document = next;
     }
-    attaching = false;
     return hr;
 }
 

@@ -144,5 +144,4 @@ private:
     // The started process: the run's thread and the watchdog both use it.
     std::mutex processLock;
     HANDLE process = nullptr;
-    bool attaching = false;
 };

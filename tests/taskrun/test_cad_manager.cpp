@@ -260,6 +260,28 @@ TEST_F(CadManagerTest, SavedOutputsAreRecordedWithTheirLabels)
     EXPECT_EQ(0u, manager->WatchedDocuments());
 }
 
+TEST_F(CadManagerTest, ADocumentOpenedWhileTheDocumentsAreWalkedIsWatchedAtOnce)
+{
+    std::wstring first = Document(L"first.dvxprt", L"configuration Blue\n");
+    std::wstring second = Document(L"second.dvxprt", L"configuration Red\n");
+    std::wstring out = dir + L"\\second.step";
+    // While the walk that attaches the first part waits for its type, the application opens the second part
+    // and saves it before the walk goes on.
+    std::wstring during = Document(L"during.dvb", L"Sub main()\n"
+                                                  L"  Set doc = Application.OpenDoc(\"" + second + L"\", 3)\n"
+                                                  L"  doc.SaveAs \"" + out + L"\"\n"
+                                                  L"End Sub\n");
+    Document(SIMCAD_CONTROL_FILE, L"once macro GetType " + during + L"\n");
+    Start(1);
+    manager->RunMacro(L"Sub main()\n  Application.OpenDoc \"" + first + L"\", 3\nEnd Sub\n");
+    EXPECT_EQ(1, CountLog(L"control macro ")) << "the application worked inside the walk's call";
+    ASSERT_FALSE(list.registered.empty()) << "the save of the document opened meanwhile is recorded";
+    EXPECT_EQ(out, list.registered[0].path);
+    EXPECT_EQ(L"Red", list.registered[0].label);
+    EXPECT_EQ(2u, manager->WatchedDocuments()) << "each document is watched once";
+    EXPECT_EQ(S_OK, manager->CloseCad(true, S_OK));
+}
+
 TEST_F(CadManagerTest, PrintedViewsRecordTheDocument)
 {
     std::wstring part = Document(L"printed.dvxprt");
