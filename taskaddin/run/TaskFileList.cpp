@@ -36,11 +36,13 @@ bool ExtensionIn(const std::wstring& path, const wchar_t* const (&list)[N])
 
 std::wstring TextOf(BSTR text) { return text ? std::wstring(text, SysStringLen(text)) : std::wstring(); }
 
-// Walks a host position to its end: a true flag or a failed step ends it.
+// Whether a host position has reached its end; no position has none to walk. Raises a failing IsNull.
 bool AtEnd(IQorPosition* position)
 {
     VARIANT_BOOL atEnd = VARIANT_TRUE;
-    return !position || FAILED(position->IsNull(&atEnd)) || atEnd != VARIANT_FALSE;
+    if (position)
+        ThrowIfFailed(position->IsNull(&atEnd), L"Could not list a folder.");
+    return atEnd != VARIANT_FALSE;
 }
 
 }  // namespace
@@ -134,7 +136,7 @@ void TaskFileList::CollectFolderFiles(IQorFolder* folder, TaskSourceFiles& resul
         ComPtr<IQorFile> file;
         ThrowIfFailed(folder->GetNextFile(position.Get(), &file), L"Could not list a folder.");
         if (!file)
-            break;
+            ThrowComError(E_POINTER, L"The folder listed no file.");
         auto record = std::make_unique<TaskFileRecord>();
         ScopedBstr path;
         ThrowIfFailed(file->GetLocalPathInFolder(folderId, path.put()), L"Could not read a file path.");
@@ -155,7 +157,7 @@ void TaskFileList::CollectFolderFiles(IQorFolder* folder, TaskSourceFiles& resul
         ComPtr<IQorFolder> sub;
         ThrowIfFailed(folder->GetNextSubFolder(subPosition.Get(), &sub), L"Could not list a folder.");
         if (!sub)
-            break;
+            ThrowComError(E_POINTER, L"The folder listed no sub-folder.");
         CollectFolderFiles(sub.Get(), result);
     }
 }

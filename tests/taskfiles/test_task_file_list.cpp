@@ -108,8 +108,22 @@ TEST_F(FileList, FoldersAreWalkedDepthFirstAndFilteredInConvertTasks)
     EXPECT_EQ(names.size(), 4u) << "a print task takes every file";
     EXPECT_EQ(names.back(), L"frame.DVXDRW") << "files of a folder come before its sub-folders";
 
-    host.FailNext(L"IQorVault::GetFolderFromPath", E_ACCESSDENIED);
-    EXPECT_EQ(Collect(1, folder, false), E_ACCESSDENIED);
+    // A walk that cannot go on fails rather than collect fewer files than the folder holds.
+    struct Case {
+        const char* reason;
+        const wchar_t* method;
+        HRESULT answer;
+        HRESULT expected;
+    } cases[] = {
+        {"the folder lookup fails", L"IQorVault::GetFolderFromPath", E_ACCESSDENIED, E_ACCESSDENIED},
+        {"the end of a position cannot be read", L"IQorPosition::IsNull", E_FAIL, E_FAIL},
+        {"a next file that is none", L"IQorFolder::GetNextFile", S_OK, E_POINTER},
+        {"a next sub-folder that is none", L"IQorFolder::GetNextSubFolder", S_OK, E_POINTER},
+    };
+    for (const Case& c : cases) {
+        host.FailNext(c.method, c.answer);
+        EXPECT_EQ(Collect(2, folder, false), c.expected) << c.reason;
+    }
 }
 
 TEST_F(FileList, PreparingGetsLocalCopiesAndLatestVersions)
