@@ -1,5 +1,6 @@
 // Path texts and vault lookups of the task add-in.
 #include "run/TaskPaths.h"
+#include <shlwapi.h>
 #include "ComFailure.h"
 #include "ComOwners.h"
 
@@ -38,22 +39,15 @@ std::wstring ExtensionOfPath(const std::wstring& path)
 
 std::wstring CanonicalPath(const std::wstring& path)
 {
-    if (path.empty())
+    wchar_t canonical[MAX_PATH];
+    if (path.empty() || path.size() >= MAX_PATH || !PathCanonicalizeW(canonical, path.c_str()))
         return path;
-    const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    if (size == 0)
-        return path;
-    std::wstring full(size, L'\0');
-    const DWORD length = GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
-    if (length == 0 || length >= size)
-        return path;
-    full.resize(length);
-    return full;
+    return canonical;
 }
 
 bool HasExtension(const std::wstring& path)
 {
-    return NameOfPath(path).find(L'.') != std::wstring::npos;
+    return *PathFindExtensionW(path.c_str()) != L'\0';
 }
 
 bool FileExists(const std::wstring& path)

@@ -16,9 +16,11 @@ std::wstring FolderOfPath(const std::wstring& path);
 std::wstring NameOfPath(const std::wstring& path);
 // The text after the last "." of the path, or the whole path when it has none.
 std::wstring ExtensionOfPath(const std::wstring& path);
-// Whether the file name of the path has an extension (a "." in its last component).
+// Whether the shell finds an extension in the path (PathFindExtension): a "." in its last component with
+// no space after it.
 bool HasExtension(const std::wstring& path);
-// The full path with "." and ".." resolved (unchanged when it cannot be resolved).
+// The path with its "." and ".." elements removed as the shell does it (PathCanonicalize): "/" stays and a
+// relative path stays relative. Unchanged when it does not fit a path buffer.
 std::wstring CanonicalPath(const std::wstring& path);
 bool FileExists(const std::wstring& path);
 

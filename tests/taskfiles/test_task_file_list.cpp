@@ -77,11 +77,13 @@ TEST_F(FileList, ItemsOfEveryKind)
     ASSERT_EQ(Collect(1,
                       {{part, parts, 1, 2, partsPath + L"\\part.dvxprt", L"Default"},
                        {0, parts, 1, 0, partsPath + L"\\noextension", L""},
+                       {0, parts, 1, 0, partsPath + L"\\part.v2 final", L""},
                        {0, 0, 2, 0, Root() + L"\\NotInVault", L""},
                        {0, 0, 3, 0, partsPath + L"\\other.dvxprt", L""}},
                       false),
               S_OK);
-    ASSERT_EQ(files.size(), 1u) << "no extension, a folder outside the vault and other kinds are skipped";
+    ASSERT_EQ(files.size(), 1u)
+        << "no extension (a space after the last dot ends it), a folder outside the vault and other kinds are skipped";
     const TaskFileRecord& r = *files[0];
     EXPECT_EQ(r.path, partsPath + L"\\part.dvxprt");
     EXPECT_EQ(r.fileId, part);
@@ -188,6 +190,27 @@ TEST_F(FileList, KindIsReadWhenNotKnown)
     int kind = 7;
     EXPECT_EQ(TaskFileList::ReadTaskKind(instance.Get(), kind), E_FAIL);
     EXPECT_EQ(kind, 7) << "a failed read leaves the kind";
+}
+
+TEST(TaskPaths, ExtensionsAndCanonicalPathsAsTheShellFindsThem)
+{
+    struct Case {
+        const wchar_t* path;
+        bool hasExtension;
+        const wchar_t* canonical;
+    } cases[] = {
+        {L"C:\\a\\b.dvxprt", true, L"C:\\a\\b.dvxprt"},
+        {L"C:\\a\\part.v2 final", false, L"C:\\a\\part.v2 final"},
+        {L"C:\\a.b\\noextension", false, L"C:\\a.b\\noextension"},
+        {L"C:\\a\\.\\b\\..\\c.pdf", true, L"C:\\a\\c.pdf"},
+        {L"out\\c.pdf", true, L"out\\c.pdf"},
+        {L"C:/a/b.pdf", true, L"C:/a/b.pdf"},
+    };
+    for (const Case& c : cases) {
+        const std::string shown = testing::PrintToString(std::wstring(c.path));
+        EXPECT_EQ(HasExtension(c.path), c.hasExtension) << shown;
+        EXPECT_EQ(CanonicalPath(c.path), c.canonical) << shown << ": no folder of the process, no change of /";
+    }
 }
 
 TEST(TaskFileTypes, NativeAndAcceptedExtensions)
