@@ -135,9 +135,10 @@ void TaskFileList::PrepareOutputForAdd(TaskFileRecord& record, IQorBatchAdd* add
     const std::wstring newFolder = FolderOfPath(newPath);
     const std::wstring newName = NameOfPath(newPath);
     if (!inside) {
-        // Outside the vault the output is renamed where it is.
+        // Outside the vault the output is renamed where it is; a file that already has the new name is
+        // never replaced, and the output then keeps its name.
         const std::wstring renamed = FolderOfPath(record.path) + L"\\" + newName;
-        if (renamed != record.path && MoveFileExW(record.path.c_str(), renamed.c_str(), MOVEFILE_REPLACE_EXISTING))
+        if (renamed != record.path && MoveFileExW(record.path.c_str(), renamed.c_str(), 0))
             record.path = renamed;
         return;
     }

@@ -236,6 +236,24 @@ TEST_F(Outputs, OutputsAreAddedWithCardValuesReferencesAndCheckIn)
     EXPECT_FALSE(list.HasErrors());
 }
 
+TEST_F(Outputs, ARenamedOutputOutsideTheVaultNeverReplacesAFile)
+{
+    Model().AddVariable(L"Project", 1, 0);
+    Model().SetCardValue(sourceId, L"Project", L"Default", HostVariant::Text(L"P-7"));
+    SetValue(L"UsedVariables", HostVariant::Text(L"Project"));
+    const std::wstring taken = TempFolderOutside() + L"\\taken_P-7.pdf";
+    WriteFileBytes(taken, "someone else's");
+    Start(1, false);
+    const std::wstring kept = Save(TempFolderOutside() + L"\\taken_%Project%.pdf");
+    const std::wstring renamed = Save(TempFolderOutside() + L"\\free_%Project%.pdf");
+    ASSERT_EQ(list.AddOutputsToVault(vault.Get(), instance.Get(), context), S_OK) << Log();
+    EXPECT_EQ(ReadFileBytes(taken), "someone else's") << "the file of the new name stays as it was";
+    EXPECT_EQ(ReadFileBytes(kept), "output") << "the output keeps its name";
+    EXPECT_NE(Record(kept), nullptr) << "and its record the path it has";
+    EXPECT_FALSE(FileExists(renamed));
+    EXPECT_NE(Record(TempFolderOutside() + L"\\free_P-7.pdf"), nullptr) << "a free name is taken";
+}
+
 TEST_F(Outputs, AnExistingNameStillMarksTheOutputForCheckIn)
 {
     const long existing = AddVaultFile(out, L"bracket_P-7.pdf");
