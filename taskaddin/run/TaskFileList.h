@@ -59,7 +59,8 @@ public:
     HRESULT AddOutputsToVault(IQorVault* vault, IQorTaskInstance* instance, TaskScriptContext& context);
     HRESULT UpdateOutputCards(IQorTaskInstance* instance);
     HRESULT AddReferencesToSources(IQorTaskInstance* instance);
-    // The task log: checked out before the run, added and checked in after it.
+    // The task log: checked out before the run, added and checked in after it. A log that exists gets
+    // its record whatever the vault gave; the first failure is returned, S_FALSE when there is no log.
     void CheckOutLogFile(const std::wstring& path);
     HRESULT AddFileToVault(const std::wstring& path);
 
@@ -72,6 +73,9 @@ public:
 private:
     bool IsUnderRoot(const std::wstring& path) const;
     HRESULT CheckInRecords(const std::vector<QorIdPairRecord>& files, const wchar_t** failedStep);
+    // The vault ids of the log at the canonical path, adding it to its folder when it is not in the vault
+    // yet; the failure of the lookup, of the add or of the added row. Raises a failing host call.
+    HRESULT ReadLogIds(const std::wstring& canonical, TaskFileRecord& record);
     void PrepareOutputForAdd(TaskFileRecord& record, IQorBatchAdd* add, const std::wstring& usedVariables,
                              int& counted);
 

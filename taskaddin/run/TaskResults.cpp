@@ -28,45 +28,54 @@ HRESULT TaskFileList::AddFileToVault(const std::wstring& path)
 {
     if (path.empty() || !FileExists(path))
         return S_FALSE;
+    const std::wstring canonical = CanonicalPath(path);
+    TaskFileRecord record;
+    record.path = path;
+    record.isLogFile = true;
+    record.underVaultRoot = IsUnderRoot(canonical);
+    HRESULT hr = S_OK;
     try {
-        const std::wstring canonical = CanonicalPath(path);
-        ComPtr<IQorFile> file;
-        ComPtr<IQorFolder> folder;
-        ScopedBstr text(canonical);
-        HRESULT hr = vault ? vault->GetFileFromPath(text.get(), &file, &folder) : E_POINTER;
-        if (FAILED(hr))
-            return hr;
-        TaskFileRecord record;
-        record.path = path;
-        record.isLogFile = true;
-        record.underVaultRoot = IsUnderRoot(canonical);
-        if (hr == S_OK && file && folder) {
-            long id = 0;
-            ThrowIfFailed(file->GetId(&id));
-            record.fileId = id;
-            ThrowIfFailed(folder->GetId(&id));
-            record.folderId = id;
-        } else {
-            ComPtr<IQorBatchAdd> add = CreateUtilityAs<IQorBatchAdd>(vault.Get(), QorUtil_BatchAdd, hr);
-            if (FAILED(hr))
-                return hr;
-            ScopedBstr local(canonical), destination(FolderOfPath(canonical));
-            ThrowIfFailed(add->AddFileFromPath(local.get(), destination.get(), 0, nullptr, 0));
-            TypedSafeArray<BatchAddResultRecord> rows = NoArray<BatchAddResultRecord>();
-            ThrowIfFailed(add->CommitAdd(0, rows.GetOutParam(), 0, 0, 1), L"Could not add the task log.");
-            if (rows.Count() > 0) {
-                ThrowIfFailed(rows[0].result, L"Could not add the task log.");
-                record.fileId = rows[0].fileId;
-                record.folderId = rows[0].folderId;
-            }
+        hr = ReadLogIds(canonical, record);
+        if (SUCCEEDED(hr)) {
+            const wchar_t* failedStep = nullptr;
+            hr = CheckInRecords({{record.fileId, record.folderId}}, &failedStep);
         }
-        const wchar_t* failedStep = nullptr;
-        hr = CheckInRecords({{record.fileId, record.folderId}}, &failedStep);
-        records.push_back(record);
-        return hr;
     } catch (const _com_error& e) {
-        return e.Error();
+        hr = e.Error();
     }
+    // The record tells the report that the run wrote to its log, whatever the vault made of the file.
+    records.push_back(record);
+    return hr;
+}
+
+HRESULT TaskFileList::ReadLogIds(const std::wstring& canonical, TaskFileRecord& record)
+{
+    ComPtr<IQorFile> file;
+    ComPtr<IQorFolder> folder;
+    ScopedBstr text(canonical);
+    HRESULT hr = vault ? vault->GetFileFromPath(text.get(), &file, &folder) : E_POINTER;
+    if (FAILED(hr))
+        return hr;
+    if (hr == S_OK && file && folder) {
+        long id = 0;
+        ThrowIfFailed(file->GetId(&id));
+        record.fileId = id;
+        ThrowIfFailed(folder->GetId(&id));
+        record.folderId = id;
+        return S_OK;
+    }
+    ComPtr<IQorBatchAdd> add = CreateUtilityAs<IQorBatchAdd>(vault.Get(), QorUtil_BatchAdd, hr);
+    if (FAILED(hr))
+        return hr;
+    ScopedBstr local(canonical), destination(FolderOfPath(canonical));
+    ThrowIfFailed(add->AddFileFromPath(local.get(), destination.get(), 0, nullptr, 0));
+    TypedSafeArray<BatchAddResultRecord> rows = NoArray<BatchAddResultRecord>();
+    ThrowIfFailed(add->CommitAdd(0, rows.GetOutParam(), 0, 0, 1), L"Could not add the task log.");
+    if (rows.Count() == 0)
+        return S_OK;
+    record.fileId = rows[0].fileId;
+    record.folderId = rows[0].folderId;
+    return rows[0].result;
 }
 
 bool TaskFileList::HasErrors() const

@@ -331,6 +331,32 @@ TEST_F(Outputs, TheTaskLogIsAddedAndCheckedIn)
     ASSERT_EQ(results.size(), 1u);
     EXPECT_EQ(results[0].fileId, logId);
 
+    // A log the vault cannot take still counts for the report.
+    struct Case {
+        const char* reason;
+        const wchar_t* failing;
+        bool locked;
+    } cases[] = {
+        {"the add is refused", L"IQorBatchAdd::CommitAdd", false},
+        {"the added row failed: the host cannot read the log", nullptr, true},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        Start(1, false);
+        const std::wstring other = Root() + L"\\Logs\\other" + std::to_wstring(n++) + L".log";
+        WriteFileBytes(other, "An error occured: x");
+        if (c.failing)
+            host.FailNext(c.failing, E_ACCESSDENIED);
+        HANDLE lock = c.locked ? CreateFileW(other.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)
+                               : INVALID_HANDLE_VALUE;
+        EXPECT_TRUE(FAILED(list.AddFileToVault(other))) << c.reason;
+        if (lock != INVALID_HANDLE_VALUE)
+            CloseHandle(lock);
+        EXPECT_TRUE(list.HasErrors()) << c.reason;
+        EXPECT_EQ(list.CountOutputs(true, true), 1) << c.reason;
+        EXPECT_EQ(Model().FileIdFromPath(other), 0) << c.reason;
+    }
+
     // The next run checks the log out before it writes, and checks it in as a new version.
     Start(1, false);
     list.CheckOutLogFile(log);
