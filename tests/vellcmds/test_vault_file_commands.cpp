@@ -32,6 +32,10 @@ TEST_F(VaultFileCommands, GetFetchesOnlyWhatIsMissingUnlessAskedForTheLatest)
     EXPECT_TRUE(Run());
     EXPECT_TRUE(host.CallsTo(L"IQorFile::GetLocalCopy").empty()) << "a local copy exists";
     EXPECT_FALSE(action.refresh);
+    host.FailNext(L"IQorFolder::GetId", E_FAIL);
+    EXPECT_TRUE(Run());
+    EXPECT_TRUE(boxes.Shown().empty()) << "with a local copy the folder is not read: " << FirstBox();
+    host.ClearFailures();
 
     static_cast<CmdGetFile&>(*action.commands.GetHead()).alsoWhenOlder = true;
     EXPECT_TRUE(Run());

@@ -11,18 +11,23 @@
 
 namespace {
 
-// The vault file at the path and the id of its folder; the lookup's result when it is not S_OK.
-HRESULT FindVaultFile(IQorVault* vault, const std::wstring& path, IQorFilePtr& file, long& folderId)
+// The vault file at the path with its folder; the lookup's result when it is not S_OK.
+HRESULT LookUpVaultFile(IQorVault* vault, const std::wstring& path, IQorFilePtr& file, IQorFolderPtr& folder)
 {
     if (!vault)
         return E_POINTER;
-    IQorFolderPtr folder;
     HRESULT result = vault->GetFileFromPath(_bstr_t(path.c_str()), &file, &folder);
     if (result != S_OK)
         return result;
-    if (!file || !folder)
-        return E_POINTER;
-    return folder->GetId(&folderId);
+    return file && folder ? S_OK : E_POINTER;
+}
+
+// The vault file at the path and the id of its folder; the first result that is not S_OK.
+HRESULT FindVaultFile(IQorVault* vault, const std::wstring& path, IQorFilePtr& file, long& folderId)
+{
+    IQorFolderPtr folder;
+    HRESULT result = LookUpVaultFile(vault, path, file, folder);
+    return result == S_OK ? folder->GetId(&folderId) : result;
 }
 
 // Any success of the vault operation itself counts as S_OK.
@@ -37,10 +42,14 @@ bool CmdGetFile::Execute(ActionData& data)
 {
     const std::wstring target = VarHandler(data).Expand(path, false).Text();
     IQorFilePtr file;
-    long folderId = 0;
-    HRESULT result = FindVaultFile(data.GetVault(), target, file, folderId);
+    IQorFolderPtr folder;
+    HRESULT result = LookUpVaultFile(data.GetVault(), target, file, folder);
+    // A local copy is enough unless the latest version is asked for; the folder is not read then.
     if (result == S_OK && !alsoWhenOlder && GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES)
         return true;
+    long folderId = 0;
+    if (result == S_OK)
+        result = folder->GetId(&folderId);
     if (result == S_OK)
         result = SucceededAsOk(file->GetLocalCopy(HandleToLong(data.parentWindow), _variant_t(0L),
                                                   _variant_t(folderId), 1, _bstr_t(L"")));
