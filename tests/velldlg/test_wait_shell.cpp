@@ -129,6 +129,22 @@ TEST(Shell, VerbTable)
         EXPECT_EQ(ShellVerbMask(c.verb), c.mask) << c.reason;
 }
 
+TEST(Shell, ExploreOpensTheFolderOfTheFile)
+{
+    struct Case {
+        const wchar_t* file;
+        const wchar_t* folder;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {L"C:\\Work\\part.txt", L"C:\\Work", "the folder that holds the file"},
+        {L"C:\\part.txt", L"C:\\", "the root of the drive, not its current folder"},
+        {L"part.txt", L"", "a bare name has no folder"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExploreFolder(c.file), c.folder) << c.reason;
+}
+
 TEST(Shell, RunsTheCommandLineAndWaitsForIt)
 {
     RunFixture run;

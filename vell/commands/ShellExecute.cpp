@@ -1,6 +1,7 @@
 // The run of the shell command: the verb table, the shell request and the guard of command lines.
 #include <windows.h>
 #include <shellapi.h>
+#include <shlwapi.h>
 #include <map>
 #include <string>
 #include "model/ActionData.h"
@@ -57,6 +58,14 @@ ULONG ShellVerbMask(const CString& verb)
     return found != ShellVerbTable.end() ? found->second : SEE_MASK_INVOKEIDLIST;
 }
 
+std::wstring ExploreFolder(const std::wstring& file)
+{
+    wchar_t folder[MAX_PATH];
+    ::lstrcpynW(folder, file.c_str(), MAX_PATH);
+    ::PathRemoveFileSpecW(folder);
+    return folder;
+}
+
 bool CmdShell::Execute(ActionData& data)
 {
     VarHandler handler(data);
@@ -82,8 +91,7 @@ bool CmdShell::Execute(ActionData& data)
         // The folder that holds the file, which must fit a path buffer.
         if (target.size() >= MAX_PATH)
             return false;
-        const size_t slash = target.find_last_of(L'\\');
-        target = slash == std::wstring::npos ? std::wstring() : target.substr(0, slash);
+        target = ExploreFolder(target);
         request.lpFile = target.c_str();
         request.lpDirectory = target.c_str();
         request.lpClass = L"Folder";

@@ -44,3 +44,6 @@ public:
 // The shell mask of a verb other than explore: the verb table's value (open, edit and print in any letter
 // case: 0), SEE_MASK_INVOKEIDLIST for any other verb.
 ULONG ShellVerbMask(const CString& verb);
+// The folder the verb explore opens for a file of fewer than MAX_PATH characters: the path without its last
+// element, as the shell removes it (a file at a drive's root gives the root, "C:\\").
+std::wstring ExploreFolder(const std::wstring& file);
