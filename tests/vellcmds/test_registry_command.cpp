@@ -65,6 +65,30 @@ TEST_F(RegistryCommand, WritesTextsAndNumbers)
     EXPECT_TRUE(boxes.Shown().empty()) << "an unknown root is not reported";
 }
 
+TEST_F(RegistryCommand, ReadingATextDropsOnlyItsTerminatingNull)
+{
+    struct Case {
+        const wchar_t* name;
+        std::wstring stored;
+        std::wstring read;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {L"Terminated", std::wstring(L"ab\0", 3), L"ab", "the terminating null"},
+        {L"Bare", L"ab", L"ab", "a text stored without its null"},
+        {L"Twice", std::wstring(L"ab\0\0", 4), std::wstring(L"ab\0", 3), "a null before the last one is data"},
+    };
+    HKEY key = nullptr;
+    ASSERT_EQ(RegCreateKeyExW(HKEY_CURRENT_USER, kTestKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &key, nullptr),
+              ERROR_SUCCESS);
+    for (const Case& c : cases)
+        RegSetValueExW(key, c.name, 0, REG_SZ, reinterpret_cast<const BYTE*>(c.stored.data()),
+                       static_cast<DWORD>(c.stored.size() * sizeof(wchar_t)));
+    RegCloseKey(key);
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadText(kTestKey, c.name), c.read) << c.reason;
+}
+
 TEST_F(RegistryCommand, ValueUnderTheRootWithASingleBackslash)
 {
     AddWrite(L"HKEY_CURRENT_USER\\VellCmdsTestRootValue", L"top", 0);

@@ -89,8 +89,9 @@ bool VellRegistry::ReadText(HKEY root, const std::wstring& subKey, const std::ws
     if (RegQueryValueExW(key.get(), valueName.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(data.data()),
                          &size) != ERROR_SUCCESS)
         return false;
+    // The terminating null the registry may store; a null before it belongs to the value.
     size_t length = size / sizeof(wchar_t);
-    while (length > 0 && data[length - 1] == L'\0')
+    if (length > 0 && data[length - 1] == L'\0')
         --length;
     text.assign(data.data(), length);
     return true;
