@@ -4,6 +4,7 @@
 #include "Alerter.h"
 #include "commands/CmdSetCardVar.h"
 #include "DialogDriver.h"
+#include "DispatchStub.h"
 #include "MessageBoxAnswers.h"
 #include "RunFixture.h"
 #include "runtime/VellDialogIds.h"
@@ -51,7 +52,111 @@ struct CardRun : RunFixture {
     long fileId = 0;
 };
 
+// The test vault behind an object that counts the requests for the extended vault and, as an older host
+// would, may refuse them. It lives on the test's stack.
+class ExtendedVaultProbe final : public testhost::DispatchStub<IQorVault> {
+public:
+    ExtendedVaultProbe(Microsoft::WRL::ComPtr<IQorVault> inner, bool answersExtended)
+        : inner(std::move(inner)), answersExtended(answersExtended)
+    {
+    }
+
+    STDMETHODIMP QueryInterface(REFIID riid, void** out) override
+    {
+        if (!out)
+            return E_POINTER;
+        *out = nullptr;
+        if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDispatch) || IsEqualIID(riid, IID_IQorVault)) {
+            *out = static_cast<IQorVault*>(this);
+            return S_OK;
+        }
+        if (IsEqualIID(riid, IID_IQorVaultExtended) || IsEqualIID(riid, IID_IQorVaultNewer)) {
+            ++extendedAsked;
+            if (!answersExtended)
+                return E_NOINTERFACE;
+        }
+        return inner->QueryInterface(riid, out);
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+    STDMETHODIMP_(ULONG) Release() override { return 1; }
+    STDMETHODIMP GetRootFolderPath(BSTR* path) override { return inner->GetRootFolderPath(path); }
+    STDMETHODIMP GetFileFromPath(BSTR path, IQorFile** file, IQorFolder** folder) override
+    {
+        return inner->GetFileFromPath(path, file, folder);
+    }
+    STDMETHODIMP GetFolderFromPath(BSTR path, IQorFolder** folder) override
+    {
+        return inner->GetFolderFromPath(path, folder);
+    }
+    STDMETHODIMP GetErrorText(long code, BSTR* name, BSTR* description) override
+    {
+        return inner->GetErrorText(code, name, description);
+    }
+    STDMETHODIMP CreateUtility(QorUtilKind kind, IDispatch** utility) override
+    {
+        return inner->CreateUtility(kind, utility);
+    }
+    STDMETHODIMP BrowseForFolder(long window, BSTR caption, IQorFolder** folder) override
+    {
+        return inner->BrowseForFolder(window, caption, folder);
+    }
+    STDMETHODIMP BrowseForFiles(long window, long flags, BSTR filter, long reserved1, long reserved2, long reserved3,
+                                BSTR title, IQorStringList** files) override
+    {
+        return inner->BrowseForFiles(window, flags, filter, reserved1, reserved2, reserved3, title, files);
+    }
+    STDMETHODIMP GetName(BSTR* name) override { return inner->GetName(name); }
+    STDMETHODIMP GetVersion(long* major, long* minor) override { return inner->GetVersion(major, minor); }
+    STDMETHODIMP ReportDialogWindows(long reserved, long window) override
+    {
+        return inner->ReportDialogWindows(reserved, window);
+    }
+    STDMETHODIMP GetDictionary(BSTR name, long create, IQorDictionary** dictionary) override
+    {
+        return inner->GetDictionary(name, create, dictionary);
+    }
+    STDMETHODIMP GetObject(long kind, long objectId, IDispatch** object) override
+    {
+        return inner->GetObject(kind, objectId, object);
+    }
+
+    int extendedAsked = 0;
+
+private:
+    Microsoft::WRL::ComPtr<IQorVault> inner;
+    bool answersExtended;
+};
+
 }  // namespace
+
+TEST(SetCardVariables, WorksThroughTheExtendedVault)
+{
+    for (bool answers : {true, false}) {
+        CardRun run;
+        run.action.SetName(L"Stamp");
+        run.CheckOut(run.fileId);
+        run.SetCurrentFile(run.fileId, L"a.txt");
+        CmdSetCardVar& command = run.AddSetCard(L"Description", 1, L"x");
+        ExtendedVaultProbe probe(run.host.Vault(), answers);
+        run.data.SetVault(&probe);
+        run.data.action = &run.action;
+        MessageBoxAnswers boxes;
+        if (!answers)
+            boxes.Answer(IDOK);
+        command.Execute(run.data);
+        run.data.SetVault(nullptr);
+        if (answers) {
+            EXPECT_EQ(probe.extendedAsked, 2) << "for the variable manager and for the batch card update";
+            EXPECT_EQ(run.FileValue(run.fileId, L"Description"), L"VT_BSTR:x");
+            EXPECT_TRUE(boxes.Shown().empty());
+            continue;
+        }
+        ASSERT_EQ(boxes.Shown().size(), 1u) << "a host without the extended vault";
+        EXPECT_EQ(boxes.Shown()[0].text.rfind(L"Action: Stamp\r\nUnexpected error.\r\n", 0), 0u);
+        EXPECT_NE(boxes.Shown()[0].text.find(L"[0x80004002]"), std::wstring::npos) << "E_NOINTERFACE";
+        EXPECT_EQ(run.FileValue(run.fileId, L"Description"), L"<none>");
+    }
+}
 
 TEST(SetCardVariables, WritesTheCurrentFileByConfigurationOrForAll)
 {
@@ -133,9 +238,26 @@ TEST(SetCardVariables, AFileNotCheckedOutAsksWithOkToAllForTheRestOfTheRun)
     // Further executions of the same run stay silent; the next run asks again.
     command.Execute(run.data);
     EXPECT_EQ(boxes.Shown().size(), 1u);
+
+    // The silenced file still marks the run: a lone error of the commit (a folder that does not exist)
+    // comes in the box with "OK to All".
+    run.selected.AddTail(999);
+    boxes.Answer(0);
+    DialogDriver driver;
+    std::wstring second;
+    driver.Then([&](HWND dialog) {
+        second = DialogDriver::Text(dialog, 101);
+        DialogDriver::Press(dialog, 1);
+    });
+    command.Execute(run.data);
+    ASSERT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_NE(boxes.Shown()[1].text.find(L"Error getting file object for file 999."), std::wstring::npos);
+    EXPECT_EQ(second, L"OK to All");
+    run.selected.RemoveAll();
+
     boxes.Answer(IDOK);
     run.Run();
-    EXPECT_EQ(boxes.Shown().size(), 2u);
+    EXPECT_EQ(boxes.Shown().size(), 3u);
     EXPECT_EQ(run.FileValue(run.fileId, L"Description"), L"<none>");
 
     // Checked out by another user counts as not checked out.
@@ -143,7 +265,7 @@ TEST(SetCardVariables, AFileNotCheckedOutAsksWithOkToAllForTheRestOfTheRun)
     run.host.Model().CheckOut(run.fileId, run.folderId, other, L"PC2");
     boxes.Answer(IDOK);
     run.Run();
-    EXPECT_EQ(boxes.Shown().size(), 3u);
+    EXPECT_EQ(boxes.Shown().size(), 4u);
 }
 
 TEST(SetCardVariables, FolderTargetsAndFilesGatheredFromAFolder)

@@ -10,6 +10,7 @@
 #include "VaultErrorText.h"
 #include "VellText.h"
 
+_COM_SMARTPTR_TYPEDEF(IQorVaultExtended, __uuidof(IQorVaultExtended));
 _COM_SMARTPTR_TYPEDEF(IQorVariableMgr, __uuidof(IQorVariableMgr));
 _COM_SMARTPTR_TYPEDEF(IQorVariable, __uuidof(IQorVariable));
 _COM_SMARTPTR_TYPEDEF(IQorFileCheckOutInfo, __uuidof(IQorFileCheckOutInfo));
@@ -75,8 +76,10 @@ CString ObjectName(IDispatch* object, bool file)
 bool CmdSetCardVar::PrepareValue(ActionData& data, _variant_t& typed, long& variableId)
 {
     HWND parent = data.parentWindow;
+    IQorVaultExtendedPtr vault;
     IQorVariableMgrPtr manager;
-    if (FAILED(data.GetVault()->QueryInterface(__uuidof(IQorVariableMgr), reinterpret_cast<void**>(&manager)))) {
+    if (FAILED(data.GetVault()->QueryInterface(__uuidof(IQorVaultExtended), reinterpret_cast<void**>(&vault))) ||
+        FAILED(vault->QueryInterface(__uuidof(IQorVariableMgr), reinterpret_cast<void**>(&manager)))) {
         ReportFailure(parent, E_NOINTERFACE, Unexpected(), &data);
         return false;
     }
@@ -219,8 +222,11 @@ bool CmdSetCardVar::UpdateCards(ActionData& data, const std::vector<long>& fileI
     CList<CString> lines;
     bool notCheckedOut = false;
 
+    IQorVaultExtendedPtr extended;
     IDispatch* utility = nullptr;
-    HRESULT hr = vault->CreateUtility(QorUtil_BatchCardUpdate, &utility);
+    HRESULT hr = vault->QueryInterface(__uuidof(IQorVaultExtended), reinterpret_cast<void**>(&extended));
+    if (SUCCEEDED(hr))
+        hr = extended->CreateUtility(QorUtil_BatchCardUpdate, &utility);
     if (FAILED(hr) || !utility) {
         ReportFailure(parent, FAILED(hr) ? hr : E_POINTER, Unexpected(), &data);
         return false;
@@ -283,10 +289,11 @@ bool CmdSetCardVar::UpdateCards(ActionData& data, const std::vector<long>& fileI
                               &data);
                 return false;
             }
-        } else if (checkOutMessagesOn) {
-            lines.AddTail(Formatted(TsText(165, L"Cannot set card variables for file %s, you must check out the file "
-                                                L"before this command will run."),
-                                    ObjectName(file, true)));
+        } else {
+            if (checkOutMessagesOn)
+                lines.AddTail(Formatted(TsText(165, L"Cannot set card variables for file %s, you must check out the "
+                                                    L"file before this command will run."),
+                                        ObjectName(file, true)));
             notCheckedOut = true;
         }
     }
