@@ -72,3 +72,24 @@ function(dv_add_resources target)
     set_property(SOURCE ${_rc} APPEND PROPERTY OBJECT_DEPENDS ${_folder_files})
   endforeach()
 endfunction()
+
+# The product's install folder in the build tree, laid out as the installer lays it out: the add-ins beside the
+# outside libraries that they load from the product's install folder (Lexicon, Alerter, Pictrel). The
+# install-folder key ("Location" of the machine product key) points here in the demo and the script-host test.
+set(DV_PRODUCT_DIR ${CMAKE_BINARY_DIR}/product)
+
+# dv_product_dll(TARGET): TARGET's DLL is written to the install folder, after the outside libraries.
+function(dv_product_dll target)
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DV_PRODUCT_DIR})
+  if(NOT TARGET product_libraries)
+    set(_copies ${DV_PRODUCT_DIR}/Lexicon.dll ${DV_PRODUCT_DIR}/Alerter.dll ${DV_PRODUCT_DIR}/Pictrel.dll)
+    add_custom_command(OUTPUT ${_copies}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${DV_PRODUCT_DIR}
+      COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:lexicon> $<TARGET_FILE:alerter> $<TARGET_FILE:pictrel>
+              ${DV_PRODUCT_DIR}
+      DEPENDS lexicon alerter pictrel
+      VERBATIM)
+    add_custom_target(product_libraries DEPENDS ${_copies})
+  endif()
+  add_dependencies(${target} product_libraries)
+endfunction()

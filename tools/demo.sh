@@ -19,12 +19,19 @@ run() {   # arch program args...
     WINEPREFIX=$root/wine/$arch WINEARCH=$([ "$arch" = x86_64 ] && echo win64 || echo win32) \
         "$src/tools/wine-run.sh" "${loader[@]}" "$@"
 }
+# As the installer does: the product's install-folder key points at the folder that holds the add-ins beside
+# Lexicon, Alerter and Pictrel, from which they load them, and the add-ins are registered there. Then any COM
+# client of the prefix creates them by ProgID.
 registered=0
 for arch in x86_64 i686; do
-    for dll in "$root/$arch"/taskaddin/DVTaskAddIn.dll "$root/$arch"/vell/Vell.dll; do
+    product=$root/$arch/product
+    [ -d "$product" ] || continue
+    run "$arch" reg.exe add 'HKLM\Software\Dravex\Applications\Quorra Ambrin' /v Location /d "Z:${product//\//\\}" /f \
+        >/dev/null
+    echo "install folder of $arch: $product"
+    for dll in "$product"/DVTaskAddIn.dll "$product"/Vell.dll; do
         [ -f "$dll" ] || continue
-        # From the DLL's folder: Vell finds Lexicon.dll there while it registers.
-        (cd "$(dirname "$dll")" && run "$arch" regsvr32 /s "$dll")
+        run "$arch" regsvr32 /s "$dll"
         echo "registered $arch $(basename "$dll")"
         registered=1
     done
