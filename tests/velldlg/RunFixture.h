@@ -29,6 +29,18 @@ struct RunFixture {
         action.variables.AddTail(std::move(variable));
         return added;
     }
+    // The run's current file in a folder, passed by the host (mark true) or gathered from a folder (false).
+    void SetCurrentFile(long id, const wchar_t* name, long folderId, bool passed = true)
+    {
+        names.AddTail(name);
+        ids.AddTail(id);
+        flags.AddTail(passed);
+        parents.AddTail(folderId);
+        data.namesPosition = names.GetHeadPosition();
+        data.idsPosition = ids.GetHeadPosition();
+        data.flagsPosition = flags.GetHeadPosition();
+        data.parentsPosition = parents.GetHeadPosition();
+    }
     template <class C>
     C& AddCommand()
     {

@@ -21,17 +21,10 @@ struct CardRun : RunFixture {
         model.AddVariable(L"Count", 2, 0);
         AddVariable(L"text", Variable::StaticString, L"from action");
     }
-    // The run's current file, passed by the host (mark true) or gathered from a folder (false).
+    // The run's current file in the folder "Proj".
     void SetCurrentFile(long id, const wchar_t* name, bool passed = true)
     {
-        names.AddTail(name);
-        ids.AddTail(id);
-        flags.AddTail(passed);
-        parents.AddTail(folderId);
-        data.namesPosition = names.GetHeadPosition();
-        data.idsPosition = ids.GetHeadPosition();
-        data.flagsPosition = flags.GetHeadPosition();
-        data.parentsPosition = parents.GetHeadPosition();
+        RunFixture::SetCurrentFile(id, name, folderId, passed);
     }
     CmdSetCardVar& AddSetCard(const wchar_t* variable, int type, const wchar_t* value)
     {

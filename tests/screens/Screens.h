@@ -1,0 +1,18 @@
+// Every dialog and page that tools/screens.sh photographs: its picture's name and the function that opens it
+// in a typical state from the test vault host. A new dialog is one function here and one line in Screens.cpp.
+#pragma once
+#include "ScreenCamera.h"
+
+struct Screen {
+    const wchar_t* name;  // the picture: <name>.png
+    void (*open)(ScreenCamera& camera);
+};
+
+// The table, in the order the pictures are taken; ends with an entry whose name is null.
+extern const Screen AllScreens[];
+
+// Vell's run-time dialogs, each shown by its command inside an action run against the test host.
+void OpenVellEditBox(ScreenCamera& camera);
+void OpenVellComboBox(ScreenCamera& camera);
+void OpenVellWait(ScreenCamera& camera);
+void OpenVellDisplayErrors(ScreenCamera& camera);
