@@ -55,6 +55,14 @@ if [ ! -f "$WINEPREFIX/.dv-screens-ready" ]; then
     touch "$WINEPREFIX/.dv-screens-ready"
 fi
 
+# Installed as the demo installs it: pages that the test host's container asks of an add-in come from its DLL.
+product=$root/x86_64/product
+"$loader" reg.exe add 'HKLM\Software\Dravex\Applications\Quorra Ambrin' /v Location /d "Z:${product//\//\\}" /f \
+    >/dev/null
+for dll in "$product"/DVTaskAddIn.dll "$product"/Vell.dll; do
+    "$loader" regsvr32 /s "$dll"
+done
+
 set +e
 timeout 300 "$loader" "$exe" "Z:${out//\//\\}" </dev/null
 rc=$?
