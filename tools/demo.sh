@@ -35,6 +35,12 @@ for arch in x86_64 i686; do
         echo "registered $arch $(basename "$dll")"
         registered=1
     done
+    # Any COM client of the prefix now creates them, Wine's script host for one.
+    progids=(Vell.VellAddIn)
+    [ -f "$product/DVTaskAddIn.dll" ] && progids+=(DVTaskAddIn.DVTaskAddIn)
+    script=$src/tests/scripthost/CreateByProgId.vbs
+    echo "Wine's cscript ($arch) creates them by ProgID:"
+    run "$arch" cscript.exe //nologo "Z:${script//\//\\}" "${progids[@]}" | sed 's/^/  /'
 done
 # The task add-in's demo drives the simulated CAD application, a local server registered like the real one.
 sim=$root/x86_64/tests/cad/dravexa.exe
