@@ -1,14 +1,7 @@
 #!/bin/bash
 # Installs what is missing, builds both architectures, registers the add-ins with Wine's regsvr32
 # and drives them through the test vault host: tools/demo.sh [BUILD_ROOT]   (default: build/)
-set -euo pipefail
-src=$(cd "$(dirname "$0")/.." && pwd)
-root=${1:-$src/build}
-"$src/tools/setup.sh"
-export WINEDEBUG=-all
-unset DISPLAY
-mkdir -p "$root"
-root=$(cd "$root" && pwd)
+source "$(dirname "$0")/prepare.sh"
 "$src/tools/build.sh" "$root"
 stop() { for p in x86_64 i686; do WINEPREFIX=$root/wine/$p wineserver -k 2>/dev/null || true; done; }
 trap stop EXIT

@@ -6,14 +6,7 @@
 # tests/screens/Screens.cpp. Nothing of Wine may start in that prefix before the display is up: a server
 # started without one makes every later window fail, so the prefix is made here, under the display, and
 # Windows paths are written by hand (Z: and the Unix path).
-set -euo pipefail
-src=$(cd "$(dirname "$0")/.." && pwd)
-root=${1:-$src/build}
-"$src/tools/setup.sh"
-export WINEDEBUG=-all
-unset DISPLAY
-mkdir -p "$root"
-root=$(cd "$root" && pwd)
+source "$(dirname "$0")/prepare.sh"
 "$src/tools/build.sh" "$root"
 exe=$root/x86_64/tests/screens/screens.exe
 out=$root/screens

@@ -1,14 +1,8 @@
 #!/bin/bash
 # Installs what is missing, builds both architectures and runs every test under Wine.
 #   tools/test.sh [BUILD_ROOT]    (default: build/); exits non-zero when anything fails.
-set -euo pipefail
-src=$(cd "$(dirname "$0")/.." && pwd)
-root=${1:-$src/build}
-"$src/tools/setup.sh"
-export WINEDEBUG=-all
-unset DISPLAY
+source "$(dirname "$0")/prepare.sh"
 mkdir -p "$root/wine"
-root=$(cd "$root" && pwd)
 # Create both prefixes while the build runs.
 WINEPREFIX=$root/wine/x86_64 "$src/tools/wine-run.sh" --wine64 cmd.exe /c exit >"$root/prefix-x86_64.log" 2>&1 &
 p64=$!
