@@ -12,6 +12,8 @@ public:
 class CmdAllDocuments : public Cmd {
 public:
     explicit CmdAllDocuments(Action* owner) : Cmd(CmdAllDocumentsType, owner) {}
+    // No parameters: the content becomes "Block START".
+    bool Edit(HWND parent) override;
     // Moves the run's file positions to the next file; after the last one, leaves the loop.
     bool Execute(ActionData& data) override;
     // Every run starts its loops afresh.
@@ -23,6 +25,8 @@ public:
 class CmdEndAllDocuments : public Cmd {
 public:
     explicit CmdEndAllDocuments(Action* owner) : Cmd(CmdEndAllDocumentsType, owner) {}
+    // No parameters: the content becomes "Block END".
+    bool Edit(HWND parent) override;
     // Goes back to the matching loop start.
     bool Execute(ActionData& data) override;
 };
@@ -30,6 +34,8 @@ public:
 class CmdAllConfigs : public Cmd {
 public:
     explicit CmdAllConfigs(Action* owner) : Cmd(CmdAllConfigsType, owner) {}
+    // No parameters: the content becomes "Block START".
+    bool Edit(HWND parent) override;
     // Makes the next configuration of the current file the run's; after the last one, restores
     // the run's configuration and leaves the loop (false when no end follows).
     bool Execute(ActionData& data) override;
@@ -44,6 +50,8 @@ public:
 class CmdEndAllConfigs : public Cmd {
 public:
     explicit CmdEndAllConfigs(Action* owner) : Cmd(CmdEndAllConfigsType, owner) {}
+    // No parameters: the content becomes "Block END".
+    bool Edit(HWND parent) override;
     // Goes back to the matching loop start; false when there is none above.
     bool Execute(ActionData& data) override;
 };
@@ -79,6 +87,8 @@ class CmdCancel : public Cmd {
 public:
     // The content text is "TRUE" or "FALSE".
     explicit CmdCancel(Action* owner) : Cmd(CmdCancelType, owner) {}
+    // No dialog: "TRUE" becomes "FALSE", anything else "TRUE".
+    bool Edit(HWND parent) override;
     // Sets the action's cancel result: true when the content is exactly "TRUE", else false.
     bool Execute(ActionData& data) override;
 };

@@ -52,6 +52,11 @@ Cmd::Cmd(int type, Action* owner) : m_type(type), m_owner(owner)
     }
 }
 
+bool Cmd::Edit(HWND)
+{
+    return false;
+}
+
 Cmd::~Cmd()
 {
     if (m_vault)

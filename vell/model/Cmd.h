@@ -1,6 +1,7 @@
 // Cmd: the abstract command of an action, its type ids (CmdType) and the command factory (CreateCmd).
 #pragma once
 #include <memory>
+#include <windows.h>
 #include "CArchive.h"
 #include "CString.h"
 
@@ -49,6 +50,9 @@ public:
 
     virtual CString GetName() const { return m_name; }
     virtual CString GetDescription() const { return m_description; }
+    // Edits the command's parameters modal to the parent: true when they were changed and the
+    // content text rebuilt. A command whose editor is not there yet changes nothing and says false.
+    virtual bool Edit(HWND parent);
     // Store: the type and the content text. Load: the content text only (the action's reader
     // has read the type to make the command). Subclasses call this first, then do their fields.
     virtual void Serialize(CArchive& ar);
