@@ -442,19 +442,102 @@ TEST_F(VellCommands, ACommandWhileAnotherRunsDoesNothing)
     EXPECT_EQ(log.size(), runsBefore) << "the nested command ran nothing";
 }
 
-TEST_F(VellCommands, TheAdministrationCommandReloadsAndSavesNothing)
+namespace {
+std::vector<std::wstring> NamesOf(ActionList& actions)
+{
+    std::vector<std::wstring> names;
+    for (POSITION position = actions.GetHeadPosition(); position;)
+        names.push_back(actions.GetNext(position)->GetName().GetString());
+    return names;
+}
+}  // namespace
+
+TEST_F(VellCommands, TheAdministrationCommandReloadsAndItsCancelKeepsTheRunningList)
 {
     Store({{L"old", 102, ActivateByMenuCommand}});
     ASSERT_EQ(Describe(), S_OK);
-    Store({{L"new", 103, ActivateByMenuCommand}});
+    Store({{L"new", 103, ActivateByMenuCommand}, {L"other", 104, ActivateByMenuCommand}});
     host.ClearCalls();
+    int lent = 0;
+    m_object->administrationDialog = [&](ActionAdministration& rows, IQorVault*, HWND parent) {
+        lent = rows.menuIdCounter;
+        EXPECT_EQ(parent, reinterpret_cast<HWND>(1234));
+        EXPECT_EQ(rows.Rows().size(), 2u) << "the dialog lists the stored list";
+        rows.Rows()[0]->SetName(L"edited");
+        rows.Insert(-1, rows.NewAction());
+        rows.Remove({1});
+        rows.PurgeDeleted();
+        return false;
+    };
     QorCmd cmd = MakeCmd(MenuCommand, AdminMenuCmdId);
     cmd.window = 1234;
     ASSERT_EQ(Command(cmd, {}), S_OK);
-    ASSERT_EQ(m_object->Actions().GetCount(), 1);
-    EXPECT_EQ(m_object->Actions().GetHead()->GetName(), L"new") << "the stored list was reloaded";
+    EXPECT_EQ(lent, 104) << "the counter of the reload is lent";
+    EXPECT_EQ(NamesOf(m_object->Actions()), (std::vector<std::wstring>{L"new", L"other"}))
+        << "reloaded, and nothing of the cancelled dialog reaches the running list";
+    EXPECT_EQ(m_object->Store().menuIdCounter, 104) << "the counter is not taken back";
     ASSERT_EQ(host.CallsTo(L"ReportDialogWindows").size(), 1u);
     EXPECT_EQ(host.CallsTo(L"ReportDialogWindows")[0].args, (std::vector<std::wstring>{L"0", L"1234"}));
-    EXPECT_TRUE(host.CallsTo(L"IQorDictionary::SetString").empty()) << "until the dialog exists nothing is saved";
+    EXPECT_TRUE(host.CallsTo(L"IQorDictionary::SetString").empty()) << "Cancel saves nothing";
     EXPECT_EQ(cmd.refreshFlags, 0);
+
+    host.FailAlways(L"IQorVault::GetDictionary", E_FAIL);
+    ASSERT_EQ(Command(cmd, {}), S_OK);
+    EXPECT_EQ(NamesOf(m_object->Actions()), (std::vector<std::wstring>{L"new", L"other"}))
+        << "a failed reload keeps the list, and the cancelled dialog leaves it so";
+}
+
+TEST_F(VellCommands, TheAdministrationCommandsOkSavesAndTakesTheCounterBack)
+{
+    Store({{L"a", 102, ActivateByMenuCommand}, {L"b", 103, ActivateByMenuCommand}});
+    ASSERT_EQ(Describe(), S_OK);
+    m_object->administrationDialog = [&](ActionAdministration& rows, IQorVault*, HWND) {
+        std::unique_ptr<Action> added = rows.NewAction();
+        added->SetName(L"added");
+        added->SetMenuText(L"Added");
+        added->SetActivation(ActivateByMenuCommand);
+        rows.Insert(0, std::move(added));
+        rows.NewAction();  // an Add that was cancelled uses up its id
+        rows.Remove({2});
+        rows.PurgeDeleted();
+        return true;
+    };
+    QorCmd cmd = MakeCmd(MenuCommand, AdminMenuCmdId);
+    ASSERT_EQ(Command(cmd, {}), S_OK);
+    EXPECT_EQ(cmd.refreshFlags, 6);
+    EXPECT_EQ(m_object->Store().menuIdCounter, 105);
+    EXPECT_EQ(NamesOf(m_object->Actions()), (std::vector<std::wstring>{L"a", L"added"}));
+
+    ActionStore stored;
+    ASSERT_TRUE(stored.LoadActions(host.Vault().Get()));
+    EXPECT_EQ(NamesOf(stored.actions), (std::vector<std::wstring>{L"a", L"added"}));
+    EXPECT_EQ(stored.actions.GetTail()->GetMenuId(), 104);
+
+    const size_t registered = host.MenuCommands().size();
+    ASSERT_EQ(Describe(), S_OK);
+    std::vector<long> ids;
+    for (size_t i = registered; i < host.MenuCommands().size(); ++i)
+        ids.push_back(host.MenuCommands()[i].menuId);
+    EXPECT_EQ(ids, (std::vector<long>{AdminMenuCmdId, 104, 102})) << "registered at the next describe";
+    QorCmd run = MakeCmd(MenuCommand, 104);
+    ASSERT_EQ(Command(run, {{fileA, 0, folder, PathOf(fileA)}}), S_OK);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].substr(0, 6), L"added ") << "and runs";
+}
+
+TEST_F(VellCommands, AFailedSaveAfterOkIsReportedAndStillRefreshes)
+{
+    Store({{L"a", 102, ActivateByMenuCommand}});
+    ASSERT_EQ(Describe(), S_OK);
+    m_object->administrationDialog = [](ActionAdministration&, IQorVault*, HWND) { return true; };
+    host.FailAlways(L"IQorDictionary::SetString", E_FAIL);
+    MessageBoxAnswers boxes;
+    boxes.Answer(IDOK);
+    QorCmd cmd = MakeCmd(MenuCommand, AdminMenuCmdId);
+    ASSERT_EQ(Command(cmd, {}), S_OK);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, L"Error accessing database.");
+    EXPECT_EQ(boxes.Shown()[0].caption, L"Vell");
+    EXPECT_EQ(boxes.Shown()[0].flags, static_cast<UINT>(MB_OK));
+    EXPECT_EQ(cmd.refreshFlags, 6);
 }

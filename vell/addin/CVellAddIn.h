@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 #include <string>
+#include "admin/AdministrationDialog.h"
 #include "store/ActionStore.h"
 #include "CComCoClass.h"
 #include "CComObjectRootEx.h"
@@ -44,10 +45,16 @@ public:
     ActionList& Actions() { return m_store.actions; }
     ActionStore& Store() { return m_store; }
 
+    // The dialog of the administration command; tests put their own in its place.
+    AdministrationDialog administrationDialog = RunAdministrationDialog;
+
 private:
     HRESULT Describe(QorAddInInfo* info, IQorVault* vault, IQorCommandRegistrar* registrar);
     HRESULT Handle(QorCmd* cmd, SAFEARRAY** items);
     void RegisterActions(IQorCommandRegistrar* registrar);
+    // The administration command: reloads the list unless loadedNow, runs the dialog on a copy
+    // of it, and on OK takes the copy and the counter back and saves.
+    void Administrate(QorCmd* cmd, IQorVault* vault, bool loadedNow);
 
     ActionStore m_store;
     bool m_busy = false;  // a HandleCommand is running

@@ -4,6 +4,7 @@
 #include "addin/CVellAddIn.h"
 #include "ComBoundary.h"
 #include "addin/DefaultStringFile.h"
+#include "store/ActionListCopy.h"
 #include "triggers/FolderFiles.h"
 #include "QorPtr.h"
 #include "triggers/TriggerRunners.h"
@@ -171,11 +172,7 @@ HRESULT CVellAddIn::Handle(QorCmd* cmd, SAFEARRAY** items)
     const bool loadedNow = !m_store.loaded && LoadActions(vault);
     bool cancel = false;
     if (type == MenuCommand && cmd->menuId == AdminMenuCmdId) {
-        vault->ReportDialogWindows(0, cmd->window);
-        // The administration dialog edits what is stored; until it exists nothing is shown and
-        // nothing is saved.
-        if (!loadedNow)
-            LoadActions(vault);
+        Administrate(cmd, vault, loadedNow);
     } else if (type == MenuCommand) {
         for (POSITION position = m_store.actions.GetHeadPosition(); position;) {
             Action& action = *m_store.actions.GetNext(position);
@@ -200,4 +197,27 @@ HRESULT CVellAddIn::Handle(QorCmd* cmd, SAFEARRAY** items)
     }
     cmd->cancel = cancel ? 1 : 0;
     return S_OK;
+}
+
+void CVellAddIn::Administrate(QorCmd* cmd, IQorVault* vault, bool loadedNow)
+{
+    const HWND window = static_cast<HWND>(LongToHandle(cmd->window));
+    vault->ReportDialogWindows(0, cmd->window);
+    // The dialog edits what is stored; a failed reload leaves the list as it was.
+    if (!loadedNow)
+        LoadActions(vault);
+    // It works on a copy, so that nothing of a cancelled dialog reaches the running list.
+    ActionList working;
+    CopyActionList(m_store.actions, working);
+    ActionAdministration rows(working);
+    rows.menuIdCounter = m_store.menuIdCounter;
+    if (!administrationDialog(rows, vault, window))
+        return;
+    m_store.menuIdCounter = rows.menuIdCounter;
+    m_store.actions.RemoveAll();
+    while (!working.IsEmpty())
+        m_store.actions.AddTail(working.RemoveHead());
+    if (!SaveActions(vault))
+        VellMessageBox(window, TsText(115, L"Error accessing database."), MB_OK);
+    cmd->refreshFlags = 6;
 }
