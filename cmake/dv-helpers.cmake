@@ -12,11 +12,11 @@ endfunction()
 
 # dv_test(NAME SOURCES ... [LIBS ...] [PROPERTIES ...]): one GoogleTest program, one ctest entry
 # named <arch>.<NAME>, run under Wine by the cross-compiling emulator. Every program answers the message
-# boxes of the code under test (tests/support/MessageBoxAnswers.h) and so never waits on one.
+# boxes and popup menus of the code under test (tests/support) and so never waits on one.
 function(dv_test name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS;PROPERTIES" ${ARGN})
   add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_LIBS} message_box_answers GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${A_LIBS} test_support GTest::gtest_main)
   add_test(NAME ${DV_ARCH}.${name} COMMAND ${name})
   set_tests_properties(${DV_ARCH}.${name} PROPERTIES TIMEOUT 300 ${A_PROPERTIES})
 endfunction()

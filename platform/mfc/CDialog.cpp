@@ -1,19 +1,16 @@
-// CDialog: the dialog procedure that routes to the dialog object, modal and modeless creation, data exchange.
+// CDialog: the dialog procedure with its exception boundary, modal and modeless creation, the message switch
+// and data exchange.
 #include "CDialog.h"
 #include "AfxModuleState.h"
-
-void DDX_Text(CDataExchange* pDX, int id, CString& value)
-{
-    if (pDX->m_bSaveAndValidate)
-        value = pDX->m_pDlgWnd->GetDlgItemText(id);
-    else
-        pDX->m_pDlgWnd->SetDlgItemText(id, value);
-}
+#include "WindowBoundary.h"
 
 CDialog::~CDialog()
 {
-    if (!m_modal && m_hWnd)
-        DestroyWindow();
+    if (!m_modal && m_hWnd) {
+        HWND window = m_hWnd;
+        Detach();
+        ::DestroyWindow(window);
+    }
 }
 
 INT_PTR CDialog::DoModal()
@@ -37,12 +34,13 @@ BOOL CDialog::Create(UINT templateId, HWND parent)
 BOOL CDialog::DestroyWindow()
 {
     HWND window = m_hWnd;
-    m_hWnd = nullptr;
     return window ? ::DestroyWindow(window) : FALSE;
 }
 
 void CDialog::EndDialog(int result)
 {
+    if (!m_hWnd)
+        return;
     if (m_modal)
         ::EndDialog(m_hWnd, result);
     else
@@ -51,8 +49,14 @@ void CDialog::EndDialog(int result)
 
 BOOL CDialog::UpdateData(BOOL saveAndValidate)
 {
-    CDataExchange exchange{this, saveAndValidate != FALSE};
-    DoDataExchange(&exchange);
+    if (!m_hWnd)
+        return TRUE;
+    CDataExchange exchange(this, saveAndValidate != FALSE);
+    try {
+        DoDataExchange(&exchange);
+    } catch (const CUserException&) {
+        return FALSE;
+    }
     return TRUE;
 }
 
@@ -64,8 +68,8 @@ BOOL CDialog::OnInitDialog()
 
 void CDialog::OnOK()
 {
-    UpdateData(TRUE);
-    EndDialog(IDOK);
+    if (UpdateData(TRUE))
+        EndDialog(IDOK);
 }
 
 void CDialog::OnCancel()
@@ -73,37 +77,91 @@ void CDialog::OnCancel()
     EndDialog(IDCANCEL);
 }
 
-bool CDialog::OnCommand(WPARAM wParam, LPARAM)
+void CDialog::Detach()
 {
-    switch (LOWORD(wParam)) {
-    case IDOK:
+    ::SetWindowLongPtrW(m_hWnd, DWLP_USER, 0);
+    m_hWnd = nullptr;
+}
+
+INT_PTR CDialog::WithResult(bool handled, LRESULT result)
+{
+    if (handled)
+        ::SetWindowLongPtrW(m_hWnd, DWLP_MSGRESULT, result);
+    return handled;
+}
+
+INT_PTR CDialog::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const int id = LOWORD(wParam);
+    const UINT code = HIWORD(wParam);
+    if (code == BN_CLICKED && id == IDOK) {
         OnOK();
-        return true;
-    case IDCANCEL:
+        return TRUE;
+    }
+    if (code == BN_CLICKED && id == IDCANCEL) {
         OnCancel();
-        return true;
+        return TRUE;
+    }
+    if (m_initializing)
+        return FALSE;
+    switch (code) {
+    case BN_CLICKED:
+        OnButtonClicked(id);
+        return TRUE;
+    case CBN_SELCHANGE:
+        if (!lParam)
+            return FALSE;  // an accelerator, not a combo box
+        OnComboSelChange(id);
+        return TRUE;
+    case EN_CHANGE:
+        OnEditChange(id);
+        return TRUE;
     default:
-        return false;
+        return FALSE;
     }
 }
 
-INT_PTR CDialog::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
+INT_PTR CDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    LRESULT result = 0;
     switch (message) {
-    case WM_INITDIALOG:
+    case WM_INITDIALOG: {
+        m_initializing = true;
+        struct EndOfInit {
+            bool& flag;
+            ~EndOfInit() { flag = false; }
+        } end{m_initializing};
         return OnInitDialog();
+    }
     case WM_COMMAND:
         return OnCommand(wParam, lParam);
+    case WM_NOTIFY: {
+        if (m_initializing)
+            return FALSE;
+        const bool handled = OnNotify(*reinterpret_cast<const NMHDR*>(lParam), result);
+        return WithResult(handled, result);
+    }
+    case WM_SIZE:
+        OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+        return FALSE;
+    case WM_SHOWWINDOW:
+        OnShowWindow(wParam != FALSE, static_cast<UINT>(lParam));
+        return FALSE;
     case WM_NCDESTROY:
-        m_hWnd = nullptr;
+        Detach();
         return FALSE;
     default:
-        return FALSE;
+        if (message < WM_USER || message >= 0xC000)
+            return FALSE;
+        const bool handled = OnPrivateMessage(message, wParam, lParam, result);
+        return WithResult(handled, result);
     }
 }
 
 INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // Every message runs under this module's state: a page's handlers run in the host's message loop.
+    AFX_MANAGE_STATE(AfxGetStaticModuleState());
     if (message == WM_INITDIALOG) {
         ::SetWindowLongPtrW(window, DWLP_USER, lParam);
         reinterpret_cast<CDialog*>(lParam)->m_hWnd = window;
@@ -111,10 +169,14 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND window, UINT message, WPARAM wParam, L
     auto* dialog = reinterpret_cast<CDialog*>(::GetWindowLongPtrW(window, DWLP_USER));
     if (!dialog)
         return FALSE;
-    // No exception may leave a dialog procedure: on i686 it would end the process.
-    try {
-        return dialog->HandleMessage(message, wParam, lParam);
-    } catch (...) {
-        return FALSE;
-    }
+    return WindowBoundary<INT_PTR>(window, FALSE, [&]() -> INT_PTR {
+        try {
+            return dialog->OnMessage(message, wParam, lParam);
+        } catch (...) {
+            // A modal dialog whose handler failed ends, so that the failure is not left half done.
+            if (dialog->m_modal && ::IsWindow(window))
+                ::EndDialog(window, IDABORT);
+            throw;
+        }
+    });
 }

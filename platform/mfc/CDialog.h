@@ -1,48 +1,62 @@
-// CDialog: a modal or modeless dialog from a dialog template of the resource module, with data exchange.
+// CDialog: a modal dialog, or a modeless one or child page on any window, from a template of the resource
+// module, with one message switch to virtual handlers and data exchange.
 #pragma once
+#include <windows.h>
+#include <commctrl.h>
+#include "CDataExchange.h"
 #include "CWnd.h"
-
-// The direction of one data exchange between a dialog's members and its controls.
-struct CDataExchange {
-    CWnd* m_pDlgWnd;
-    bool m_bSaveAndValidate;  // true: controls to members
-};
-
-// Moves the text between the control and the member.
-void DDX_Text(CDataExchange* pDX, int id, CString& value);
 
 class CDialog : public CWnd {
 public:
-    // The template id in the resource module (AfxGetResourceHandle) and the owner window (may be null).
+    // The template id in the resource module (AfxGetResourceHandle) and the owner window (may be null: a
+    // page is made without one and created on the host's window).
     explicit CDialog(UINT templateId, HWND parent = nullptr) : m_templateId(templateId), m_parent(parent) {}
-    // Destroys the window of a modeless dialog that still has one.
+    // Destroys the window of a modeless dialog that still has one; no message of it reaches this object.
     ~CDialog() override;
 
-    // Runs the dialog modally; the id that closed it (IDOK, IDCANCEL), or -1 when it could not be made.
+    // Runs the dialog modally; the id that closed it (IDOK, IDCANCEL; IDABORT when a handler failed), or
+    // -1 when it could not be made.
     virtual INT_PTR DoModal();
-    // Creates the dialog modeless (hidden unless its template is visible); false when it could not be made.
+    // Creates the dialog modeless on `parent`, which need not be a window of ours (a child template:
+    // DS_CONTROL | WS_CHILD, not visible, is shown by its parent's owner). False when it could not be made.
     BOOL Create(UINT templateId, HWND parent = nullptr);
     BOOL DestroyWindow();
-    // Closes the dialog: ends a modal one with the result, hides a modeless one.
+    // Closes the dialog: ends a modal one with the result, hides a modeless one. Without a window nothing.
     void EndDialog(int result);
-    // Runs the data exchange in the direction; always true.
+    // Runs the data exchange in the direction; FALSE when saving was refused (CDataExchange::Fail). Without
+    // a window (an option page never shown) it exchanges nothing and gives TRUE.
     BOOL UpdateData(BOOL saveAndValidate = TRUE);
 
 protected:
     // The default handlers: initialisation exchanges the members to the controls; OK exchanges them
-    // back and closes with IDOK; Cancel closes with IDCANCEL.
+    // back and closes with IDOK unless refused; Cancel closes with IDCANCEL.
     virtual BOOL OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
     virtual void DoDataExchange(CDataExchange*) {}
-    // WM_COMMAND: true when handled. The default handles IDOK and IDCANCEL.
-    virtual bool OnCommand(WPARAM wParam, LPARAM lParam);
+
+    // Notifications of the controls, by control id. None arrives while the dialog initialises: its own
+    // set-up is not a user's action, and the handlers may expect a finished dialog.
+    virtual void OnButtonClicked(int) {}   // BN_CLICKED, also a WM_COMMAND without control
+    virtual void OnComboSelChange(int) {}  // CBN_SELCHANGE
+    virtual void OnEditChange(int) {}      // EN_CHANGE
+    // WM_NOTIFY: true when handled, with the message's result (written to DWLP_MSGRESULT).
+    virtual bool OnNotify(const NMHDR&, LRESULT&) { return false; }
+    // WM_SIZE and WM_SHOWWINDOW; the dialog manager's own handling follows.
+    virtual void OnSize(UINT, int, int) {}
+    virtual void OnShowWindow(bool, UINT) {}
+    // Private messages (WM_USER up to the registered range): true when handled, with the result.
+    virtual bool OnPrivateMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
 private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    INT_PTR HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    INT_PTR OnCommand(WPARAM wParam, LPARAM lParam);
+    INT_PTR WithResult(bool handled, LRESULT result);
+    void Detach();
 
     UINT m_templateId;
     HWND m_parent;
     bool m_modal = false;
+    bool m_initializing = false;
 };

@@ -1,5 +1,5 @@
 // Answers the dialogs that the code under test shows on this thread: each queued answer receives the next
-// dialog right after its initialisation and drives its controls (it posts the button that closes it).
+// dialog (not a child page) right after its initialisation and drives its controls (it posts the button that closes it).
 #pragma once
 #include <windows.h>
 #include <deque>
@@ -31,6 +31,7 @@ public:
 
 private:
     static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);
+    static int Watch(const CWPRETSTRUCT* sent);
 
     HHOOK m_hook;
     std::deque<Answer> m_answers;

@@ -1,6 +1,7 @@
 // DialogDriver: a hook on the results of the thread's window procedures that catches WM_INITDIALOG.
 #include "DialogDriver.h"
 #include <gtest/gtest.h>
+#include "WindowBoundary.h"
 
 namespace {
 thread_local DialogDriver* t_current = nullptr;
@@ -54,9 +55,15 @@ std::vector<std::wstring> DialogDriver::ComboEntries(HWND dialog, int id)
 
 LRESULT CALLBACK DialogDriver::Hook(int code, WPARAM wParam, LPARAM lParam)
 {
-    const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION)
+        WindowBoundary<int>(nullptr, 0, [&] { return Watch(reinterpret_cast<const CWPRETSTRUCT*>(lParam)); });
+    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+int DialogDriver::Watch(const CWPRETSTRUCT* sent)
+{
     DialogDriver* driver = t_current;
-    if (code == HC_ACTION && driver && sent->message == WM_INITDIALOG) {
+    if (driver && sent->message == WM_INITDIALOG && !(::GetWindowLongW(sent->hwnd, GWL_STYLE) & WS_CHILD)) {
         if (driver->m_answers.empty()) {
             ADD_FAILURE() << "a dialog was shown that the test did not expect";
             Press(sent->hwnd, IDCANCEL);
@@ -65,9 +72,9 @@ LRESULT CALLBACK DialogDriver::Hook(int code, WPARAM wParam, LPARAM lParam)
             driver->m_answers.pop_front();
             answer(sent->hwnd);
         }
-    } else if (code == HC_ACTION && driver && sent->message == WM_SETTEXT && sent->lParam &&
+    } else if (driver && sent->message == WM_SETTEXT && sent->lParam &&
                (::GetWindowLongW(sent->hwnd, GWL_STYLE) & WS_CHILD)) {
         driver->m_texts.emplace_back(::GetDlgCtrlID(sent->hwnd), reinterpret_cast<const wchar_t*>(sent->lParam));
     }
-    return ::CallNextHookEx(nullptr, code, wParam, lParam);
+    return 0;
 }

@@ -1,0 +1,63 @@
+// CListCtrl: a list-view control of a dialog, by its window handle: columns, items with images and
+// sub-item images, item data, selection and image lists.
+#pragma once
+#include <windows.h>
+#include <commctrl.h>
+#include "CWnd.h"
+
+class CListCtrl : public CWnd {
+public:
+    explicit CListCtrl(HWND control) : CWnd(control) {}
+
+    // The index of the new column, or -1. `format` is LVCFMT_LEFT, ...; `width` in pixels.
+    int InsertColumn(int column, const wchar_t* heading, int format = LVCFMT_LEFT, int width = -1);
+    BOOL DeleteColumn(int column) { return static_cast<BOOL>(SendMessage(LVM_DELETECOLUMN, column)); }
+    BOOL SetColumnWidth(int column, int width)
+    {
+        return static_cast<BOOL>(SendMessage(LVM_SETCOLUMNWIDTH, column, MAKELPARAM(width, 0)));
+    }
+
+    // The index of the new item, or -1; `image` -1 gives none.
+    int InsertItem(int item, const wchar_t* text, int image = -1);
+    BOOL SetItemText(int item, int subItem, const wchar_t* text);
+    CString GetItemText(int item, int subItem) const;
+    // The image of an item (subItem 0) or of a sub-item (with LVS_EX_SUBITEMIMAGES).
+    BOOL SetItemImage(int item, int subItem, int image);
+    int GetItemImage(int item, int subItem) const;
+    BOOL SetItemData(int item, DWORD_PTR data);
+    DWORD_PTR GetItemData(int item) const;
+    int GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }
+    BOOL DeleteItem(int item) { return static_cast<BOOL>(SendMessage(LVM_DELETEITEM, item)); }
+    BOOL DeleteAllItems() { return static_cast<BOOL>(SendMessage(LVM_DELETEALLITEMS)); }
+
+    // Selection: the next item after `start` (-1: from the first) with the LVNI_ flags, or -1.
+    int GetNextItem(int start, int flags) const
+    {
+        return static_cast<int>(SendMessage(LVM_GETNEXTITEM, static_cast<WPARAM>(start), MAKELPARAM(flags, 0)));
+    }
+    UINT GetSelectedCount() const { return static_cast<UINT>(SendMessage(LVM_GETSELECTEDCOUNT)); }
+    // Sets the LVIS_ states of `mask` to `state` (item -1: every item).
+    BOOL SetItemState(int item, UINT state, UINT mask);
+    UINT GetItemState(int item, UINT mask) const
+    {
+        return static_cast<UINT>(SendMessage(LVM_GETITEMSTATE, static_cast<WPARAM>(item), mask));
+    }
+    BOOL EnsureVisible(int item) { return static_cast<BOOL>(SendMessage(LVM_ENSUREVISIBLE, item, FALSE)); }
+
+    // LVS_EX_ styles; the previous ones.
+    DWORD SetExtendedStyle(DWORD styles)
+    {
+        return static_cast<DWORD>(SendMessage(LVM_SETEXTENDEDLISTVIEWSTYLE, 0, styles));
+    }
+    DWORD GetExtendedStyle() const { return static_cast<DWORD>(SendMessage(LVM_GETEXTENDEDLISTVIEWSTYLE)); }
+    // The list used for LVSIL_SMALL, LVSIL_NORMAL or LVSIL_STATE images; the previous one. With
+    // LVS_SHAREIMAGELISTS the caller keeps owning the list, without it the control destroys it.
+    HIMAGELIST SetImageList(HIMAGELIST images, int which)
+    {
+        return reinterpret_cast<HIMAGELIST>(SendMessage(LVM_SETIMAGELIST, which, reinterpret_cast<LPARAM>(images)));
+    }
+    HIMAGELIST GetImageList(int which) const
+    {
+        return reinterpret_cast<HIMAGELIST>(SendMessage(LVM_GETIMAGELIST, which));
+    }
+};
