@@ -8,17 +8,33 @@
 #include "DVTaskAddIn.h"
 #include "IDispatchImpl.h"
 #include "QorHost.h"
+#include "addin/PageOwner.h"
 #include "cad/DVManager.h"
 #include "run/TaskFileList.h"
 #include "TaskKind.h"
 #include "macro/TaskScriptContext.h"
 #include "TypedSafeArray.h"
 
+// The pages; each is defined with its own page.
+class CScriptPageDlg;
+class CConversionSettingsPageDlg;
+class CFileCardPageDlg;
+class COutputFileDetailsPageDlg;
+class CFileDetailsPageDlg;
+class CPrinterDlg;
+class CPaperSizeDlg;
+class CMarginsDlg;
+class CFilesDlg;
+class CMenuCommandDlg;
+
 class CDVTaskAddIn : public CComObjectRootEx<CComMultiThreadModel>,
                      public CComCoClass<CDVTaskAddIn, &CLSID_DVTaskAddIn>,
                      public IDispatchImpl<IDVTaskAddIn, &IID_IDVTaskAddIn, &LIBID_DVTaskAddInLib, 1, 0>,
                      public IQorAddIn5 {
 public:
+    // The pages go first, before the script context, the manager and the file list.
+    void FinalRelease() { DestroyPages(); }
+
     static const CComInterfaceEntry<CDVTaskAddIn>* GetComMap()
     {
         static const CComInterfaceEntry<CDVTaskAddIn> map[] = {
@@ -65,6 +81,14 @@ public:
     HRESULT Launch(IQorVault* vault, QorCmd* cmd, SAFEARRAY** items);
     HRESULT SaveLaunchPage(IQorVault* vault, QorCmd* cmd);
 
+    // Writes the task's explorer menu command from the menu command page: one record (the id, the caption or
+    // "Execute Script" when empty, the flags 16385, the status-bar text) while its box is ticked, else none.
+    // The host's result. The page must exist.
+    HRESULT SaveMenuCommand(IQorTaskProperties* properties, LONG commandId);
+    // Deletes every page that exists, in the order script, conversion settings, data card, output file
+    // details, printer, paper size, margins, files, details, menu command.
+    void DestroyPages();
+
     // The run of a task instance from its values to its last progress report: 0 success, 1 no file or a
     // cancel request, negative the first failure. The source records go to files, which the caller owns.
     HRESULT RunTask(IQorVault* vault, IQorTaskInstance* instance, QorCmd* cmd, SAFEARRAY** items,
@@ -81,6 +105,17 @@ public:
     TaskFileList m_fileList;
     DVManager m_manager;
     TaskScriptContext m_scriptContext;
+    // The pages of the last setup, launch or details command, kept for the host's following command.
+    PageOwner<CScriptPageDlg> m_scriptPage;
+    PageOwner<CConversionSettingsPageDlg> m_conversionSettingsPage;
+    PageOwner<CFileCardPageDlg> m_fileCardPage;
+    PageOwner<COutputFileDetailsPageDlg> m_outputFileDetailsPage;
+    PageOwner<CFileDetailsPageDlg> m_detailsPage;
+    PageOwner<CPrinterDlg> m_printerPage;
+    PageOwner<CPaperSizeDlg> m_paperSizePage;
+    PageOwner<CMarginsDlg> m_marginsPage;
+    PageOwner<CFilesDlg> m_filesPage;
+    PageOwner<CMenuCommandDlg> m_menuCommandPage;
 
 private:
     HRESULT Describe(QorAddInInfo* info, IQorCommandRegistrar* registrar);

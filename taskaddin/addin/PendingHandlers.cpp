@@ -1,16 +1,6 @@
 // The task command handlers that are not built yet: each answers E_NOTIMPL until its own file replaces it.
 #include "addin/CDVTaskAddIn.h"
 
-HRESULT CDVTaskAddIn::CreateSetupPages(IQorVault*, QorCmd*)
-{
-    return E_NOTIMPL;
-}
-
-HRESULT CDVTaskAddIn::SaveSetupPages(IQorVault*, QorCmd*)
-{
-    return E_NOTIMPL;
-}
-
 HRESULT CDVTaskAddIn::CreateDetailsPage(IQorVault*, QorCmd*)
 {
     return E_NOTIMPL;

@@ -45,8 +45,8 @@ TEST_F(AddInCommands, TaskCommandsGoToTheirHandlers)
         HRESULT expected;
         const char* reason;
     } cases[] = {
-        {SetupPagesCommand, E_NOTIMPL, "CreateSetupPages is not built yet"},
-        {SetupClosedCommand, E_NOTIMPL, "SaveSetupPages is not built yet"},
+        {SetupPagesCommand, E_INVALIDARG, "CreateSetupPages needs a window to make its pages on"},
+        {SetupClosedCommand, S_OK, "SaveSetupPages saves nothing without an \"OK\""},
         {DetailsPageCommand, E_NOTIMPL, "CreateDetailsPage is not built yet"},
         {RunCommand, E_POINTER, "Run needs a task instance, and this is the setup object"},
         {LaunchCommand, E_NOTIMPL, "Launch is not built yet"},

@@ -1,0 +1,138 @@
+// CDVTaskAddIn: the setup commands, which make the task's setup pages for the host and save them on its OK, and
+// the writing of the task's explorer menu command.
+#include <wrl/client.h>
+#include "addin/CDVTaskAddIn.h"
+#include "cad/AddInText.h"
+#include "ComFailure.h"
+#include "setup/CMenuCommandDlg.h"
+#include "setup/SetupPageIds.h"
+
+using Microsoft::WRL::ComPtr;
+
+namespace {
+
+// One page handed to the host: its caption and window.
+struct SetupPage {
+    std::wstring caption;
+    HWND window;
+};
+
+BSTR AllocText(const std::wstring& text)
+{
+    BSTR copy = SysAllocStringLen(text.c_str(), static_cast<UINT>(text.size()));
+    if (!copy)
+        ThrowComError(E_OUTOFMEMORY, L"Out of memory.");
+    return copy;
+}
+
+// The page's window, or the failure of its creation raised.
+HWND CreatePage(CDialog& page, UINT templateId, HWND host)
+{
+    if (!page.Create(templateId, host))
+        ThrowComError(HRESULT_FROM_WIN32(GetLastError()), L"The setup page could not be created.");
+    return page.GetSafeHwnd();
+}
+
+ComPtr<IQorTaskProperties> TaskProperties(IDispatch* taskObject)
+{
+    ComPtr<IQorTaskProperties> properties;
+    if (taskObject)
+        taskObject->QueryInterface(IID_PPV_ARGS(&properties));
+    return properties;
+}
+
+bool IsExactlyOk(BSTR text)
+{
+    return text && SysStringLen(text) == 2 && text[0] == L'O' && text[1] == L'K';
+}
+
+}  // namespace
+
+void CDVTaskAddIn::DestroyPages()
+{
+    m_scriptPage.reset();
+    m_conversionSettingsPage.reset();
+    m_fileCardPage.reset();
+    m_outputFileDetailsPage.reset();
+    m_printerPage.reset();
+    m_paperSizePage.reset();
+    m_marginsPage.reset();
+    m_filesPage.reset();
+    m_detailsPage.reset();
+    m_menuCommandPage.reset();
+}
+
+HRESULT CDVTaskAddIn::CreateSetupPages(IQorVault*, QorCmd* cmd)
+{
+    ComPtr<IQorTaskProperties> properties = TaskProperties(cmd->taskObject);
+    if (!properties)
+        return E_POINTER;
+    HWND host = reinterpret_cast<HWND>(static_cast<LONG_PTR>(cmd->window));
+    if (!::IsWindow(host))
+        return E_INVALIDARG;
+    HRESULT hr = properties->SetOptions(TaskSetupOptions);
+    if (FAILED(hr))
+        return hr;
+    try {
+        hr = ReadTaskKind(properties.Get(), false, m_taskKind);
+        if (FAILED(hr))
+            return hr;
+        DestroyPages();
+
+        std::vector<SetupPage> pages;
+        m_menuCommandPage.reset(new CMenuCommandDlg(m_taskKind));
+        pages.push_back({AddInText(129, L"Menu Command"), CreatePage(*m_menuCommandPage, IDD_MENU_COMMAND, host)});
+        m_menuCommandPage->LoadSettings(properties.Get());
+
+        TypedSafeArray<TaskPageRecord> records = MakePageRecords(static_cast<ULONG>(pages.size()));
+        for (ULONG i = 0; i < pages.size(); ++i) {
+            records[i].caption = AllocText(pages[i].caption);
+            records[i].window = static_cast<long>(reinterpret_cast<LONG_PTR>(pages[i].window));
+            // The host's reference to this object, released with the records.
+            static_cast<IQorAddIn5*>(this)->QueryInterface(IID_PPV_ARGS(&records[i].callback));
+        }
+        hr = properties->SetSetupPages(records.Detach());
+    } catch (const _com_error& e) {
+        hr = e.Error();
+    }
+    // Pages the host did not take would stay hidden on its window, and a later save must not find them.
+    if (FAILED(hr))
+        DestroyPages();
+    return hr;
+}
+
+HRESULT CDVTaskAddIn::SaveSetupPages(IQorVault*, QorCmd* cmd)
+{
+    if (!IsExactlyOk(cmd->text))
+        return S_OK;
+    // Only the pages of a setup the host took, still on their windows, can be saved.
+    if (!m_menuCommandPage || !::IsWindow(m_menuCommandPage->GetSafeHwnd()))
+        return E_UNEXPECTED;
+    ComPtr<IQorTaskProperties> properties = TaskProperties(cmd->taskObject);
+    if (!properties)
+        return E_POINTER;
+    const HRESULT hr = m_menuCommandPage->SaveSettings(properties.Get());
+    if (FAILED(hr))
+        return hr;
+    if (hr == 1) {
+        // The host keeps its dialog open on the refusing page; the field's old text stays the host's.
+        cmd->cancel = -1;
+        cmd->text = AllocText(AddInText(129, L"Menu Command"));
+        return S_OK;
+    }
+    return SaveMenuCommand(properties.Get(), m_taskKind);
+}
+
+HRESULT CDVTaskAddIn::SaveMenuCommand(IQorTaskProperties* properties, LONG commandId)
+{
+    const CMenuCommandDlg& page = *m_menuCommandPage;
+    TypedSafeArray<TaskMenuCommandRecord> records = MakeMenuCommandRecords(page.GetDisplay() ? 1 : 0);
+    if (page.GetDisplay()) {
+        const CString& caption = page.GetMenuCaption();
+        records[0].commandId = commandId;
+        records[0].caption = AllocText(caption.IsEmpty() ? AddInText(138, L"Execute Script") : caption.GetString());
+        records[0].flags = TaskMenuFlags;
+        records[0].statusText = AllocText(page.GetStatusText().GetString());
+    }
+    return properties->SetMenuCommands(records.Detach());
+}
