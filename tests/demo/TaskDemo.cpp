@@ -1,5 +1,6 @@
-// The task add-in's part of the demo: a small vault with a few CAD files, a convert task and a print task run
-// through HandleCommand (43) of the registered DVTaskAddIn with the simulated CAD application, and what came out.
+// The task add-in's part of the demo: a small vault with a few CAD files, a convert task and a print task, each
+// with its menu command set up through the host's setup dialog (40, 41) and run through HandleCommand (43) of the
+// registered DVTaskAddIn with the simulated CAD application, and what came out.
 #include <windows.h>
 #include <cstdio>
 #include <sstream>
@@ -9,7 +10,9 @@
 #include "QorHostTypeLib.h"
 #include "SimCad.h"
 #include "SimFile.h"
+#include "TaskSetupFrame.h"
 #include "TestHost.h"
+#include "setup/SetupPageIds.h"
 
 using Microsoft::WRL::ComPtr;
 using testhost::HostVariant;
@@ -96,26 +99,61 @@ public:
         for (long id : files)
             Print(L"  source " + host.Model().FilePath(id));
 
-        TaskRecord& convert = NewInstance(L"Convert to STEP and PDF", 1, ConvertScript);
+        TaskRecord& convertTask = NewTask(L"Convert to STEP and PDF", 1, ConvertScript);
+        int failures = SetUpMenuCommand(convertTask, L"Convert to STEP and PDF", L"Saves the selected files as STEP and PDF");
+        TaskRecord& convert = host.AddTaskInstance(convertTask);
         convert.values[L"FileFormat"] = HostVariant::Text(L"STEP (*.step)");
         convert.values[L"RefToSource"] = HostVariant::Bool(true);
         convert.values[L"FileCardData"] = HostVariant::Text(L"Description;8;Converted by the DRAVEX task\nSource;1;");
-        int failures = RunTask(convert);
+        failures += RunTask(convert);
         ShowOutputs();
 
-        TaskRecord& print = NewInstance(L"Print", 2, PrintScript);
-        failures += RunTask(print);
+        TaskRecord& printTask = NewTask(L"Print", 2, PrintScript);
+        failures += SetUpMenuCommand(printTask, L"Print on the plotter", L"Prints the selected files");
+        failures += RunTask(host.AddTaskInstance(printTask));
         return failures ? 1 : 0;
     }
 
 private:
-    TaskRecord& NewInstance(const wchar_t* name, long kind, const wchar_t* script)
+    TaskRecord& NewTask(const wchar_t* name, long kind, const wchar_t* script)
     {
         TaskRecord& task = host.AddTask(name);
         task.values[L"__type"] = HostVariant::Int(kind);
         task.values[L"__script"] = HostVariant::Text(script);
         task.values[L"ErrorLogPath"] = HostVariant::Text(L"\\Logs\\");
-        return host.AddTaskInstance(task);
+        return task;
+    }
+
+    // Sets the task's explorer menu command up as an administrator does in the host's setup dialog: the pages
+    // (40), the box ticked, a caption and a status text typed, OK (41); prints the menu command the host got.
+    int SetUpMenuCommand(TaskRecord& task, const wchar_t* caption, const wchar_t* status)
+    {
+        Print(L"");
+        Print(L"== Setup of task \"" + task.name + L"\": HandleCommand (40) with the host's setup dialog");
+        testhost::TaskSetupFrame frame(host, *addIn, task);
+        const testhost::CommandOutcome opened = frame.Open();
+        if (FAILED(opened.result) || frame.Pages().empty()) {
+            Print(L"The setup pages were not made: " + Hex(opened.result));
+            return 1;
+        }
+        std::wstring captions;
+        for (const testhost::TaskPage& page : frame.Pages())
+            captions += L" \"" + page.caption + L"\"";
+        Print(L"Pages:" + captions);
+        HWND page = frame.PageWindow(0);
+        if (SendDlgItemMessageW(page, IDC_MENUCMD_DISPLAY, BM_GETCHECK, 0, 0) != BST_CHECKED)
+            SendDlgItemMessageW(page, IDC_MENUCMD_DISPLAY, BM_CLICK, 0, 0);
+        SetDlgItemTextW(page, IDC_MENUCMD_CAPTION, caption);
+        SetDlgItemTextW(page, IDC_MENUCMD_STATUS, status);
+        const testhost::CommandOutcome closed = frame.Close(L"OK");
+        Print(L"OK: HandleCommand (41) returned " + Hex(closed.result) + L", cancel " + std::to_wstring(closed.cancel));
+        for (const testhost::TaskMenuCommand& command : task.menuCommands)
+            Print(L"Menu command the host received: id " + std::to_wstring(command.commandId) + L", \"" +
+                  command.caption + L"\", flags " + std::to_wstring(command.flags) + L", status text \"" +
+                  command.statusText + L"\"");
+        if (task.menuCommands.empty())
+            Print(L"The host received no menu command.");
+        return FAILED(closed.result) || task.menuCommands.empty() ? 1 : 0;
     }
 
     // Runs the instance on the three files and prints the CAD application's calls, the state and the log.
