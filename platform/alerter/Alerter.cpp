@@ -3,6 +3,7 @@
 #include <string>
 #include "CWnd.h"
 #include "MessageBoxSeam.h"
+#include "WindowBoundary.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ struct BoxState {
 
 INT_PTR CALLBACK BoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
-    try {
+    return WindowBoundary<INT_PTR>(window, FALSE, [&]() -> INT_PTR {
         if (message == WM_INITDIALOG) {
             const auto* state = reinterpret_cast<const BoxState*>(lParam);
             ::SetWindowLongPtrW(window, DWLP_USER, lParam);
@@ -74,9 +75,8 @@ INT_PTR CALLBACK BoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam
             ::EndDialog(window, id == IDCANCEL && state ? state->escapeId : id);
             return TRUE;
         }
-    } catch (...) {
-    }
-    return FALSE;
+        return FALSE;
+    });
 }
 
 int ShowBox(HWND owner, const wchar_t* caption, const wchar_t* text, HICON icon,
