@@ -1,6 +1,8 @@
 // CDVTaskAddIn: the setup commands, which make the task's setup pages for the host and save them on its OK, and
 // the writing of the task's explorer menu command.
 #include <wrl/client.h>
+#include <string>
+#include <vector>
 #include "addin/CDVTaskAddIn.h"
 #include "cad/AddInText.h"
 #include "ComFailure.h"

@@ -1,5 +1,6 @@
 // CMenuCommandDlg: loading, showing, validating and saving the task's menu command choice.
 #include "setup/CMenuCommandDlg.h"
+#include <cwctype>
 #include "AfxMessageBox.h"
 #include "ComOwners.h"
 #include "Lexicon.h"

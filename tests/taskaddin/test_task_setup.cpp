@@ -117,6 +117,22 @@ TEST_F(TaskSetup, PageLaysItsControlsInsideItselfWithoutOverlaps)
             EXPECT_FALSE(IntersectRect(&both, &r, &other)) << "control " << GetDlgCtrlID(child) << " overlaps another";
         }
         controls.push_back(r);
+        // A caption fits its control at the control's font (a check box's box takes about a line's height).
+        wchar_t text[256] = {};
+        if (GetWindowTextW(child, text, 256) > 0 && (GetWindowLongW(child, GWL_STYLE) & ES_AUTOHSCROLL) == 0) {
+            HDC dc = GetDC(child);
+            HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0)));
+            SIZE extent{};
+            GetTextExtentPoint32W(dc, text, static_cast<int>(wcslen(text)), &extent);
+            TEXTMETRICW metrics{};
+            GetTextMetricsW(dc, &metrics);
+            SelectObject(dc, previous);
+            ReleaseDC(child, dc);
+            const bool checkBox = (GetWindowLongW(child, GWL_STYLE) & BS_TYPEMASK) == BS_AUTOCHECKBOX;
+            EXPECT_LE(extent.cx + (checkBox ? metrics.tmHeight + 4 : 0), r.right - r.left)
+                << "the caption of control " << GetDlgCtrlID(child) << " is not cut off";
+            EXPECT_LE(extent.cy, r.bottom - r.top) << "control " << GetDlgCtrlID(child);
+        }
         EXPECT_GE(GetDlgCtrlID(child), IDC_SETUP_FIRST);
         EXPECT_LE(GetDlgCtrlID(child), IDC_SETUP_LAST);
     }
