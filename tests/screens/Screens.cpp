@@ -6,5 +6,6 @@ const Screen AllScreens[] = {
     {L"vell-run-combo-box", OpenVellComboBox},
     {L"vell-run-wait", OpenVellWait},
     {L"vell-display-errors", OpenVellDisplayErrors},
+    {L"task-menu-command-page", OpenTaskMenuCommandPage},
     {nullptr, nullptr},
 };

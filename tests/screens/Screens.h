@@ -16,3 +16,6 @@ void OpenVellEditBox(ScreenCamera& camera);
 void OpenVellComboBox(ScreenCamera& camera);
 void OpenVellWait(ScreenCamera& camera);
 void OpenVellDisplayErrors(ScreenCamera& camera);
+
+// DVTaskAddIn's setup pages, each in the test host's setup frame of a new task.
+void OpenTaskMenuCommandPage(ScreenCamera& camera);

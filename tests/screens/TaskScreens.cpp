@@ -1,0 +1,33 @@
+// DVTaskAddIn's setup pages in a typical state: the registered add-in's pages in the test host's setup frame.
+#include "Screens.h"
+#include <memory>
+#include "HostedAddIn.h"
+#include "TaskSetupFrame.h"
+#include "TestHost.h"
+
+namespace {
+
+// Opens the setup frame of a new task of the kind on the registered add-in and photographs it on the page.
+void ShootSetupPage(ScreenCamera& camera, int kind, size_t page)
+{
+    testhost::TempFolder root;
+    testhost::TestHost host(root.Path());
+    std::unique_ptr<testhost::HostedAddIn> addIn;
+    if (FAILED(testhost::HostedAddIn::Create(host, L"DVTaskAddIn.DVTaskAddIn", addIn)))
+        return;
+    testhost::TaskRecord& task = host.AddTask(L"Convert to PDF");
+    task.values[L"__type"] = testhost::HostVariant::Int(kind);
+    testhost::TaskSetupFrame frame(host, *addIn, task);
+    if (FAILED(frame.Open().result) || page >= frame.Pages().size())
+        return;
+    frame.ShowPage(page);
+    ShowWindow(frame.Frame(), SW_SHOW);
+    camera.Shoot(frame.Frame());
+}
+
+}  // namespace
+
+void OpenTaskMenuCommandPage(ScreenCamera& camera)
+{
+    ShootSetupPage(camera, 1, 0);
+}
