@@ -1,6 +1,7 @@
 // The built-in macro templates, read from the add-in's resources.
 #include "macro/ScriptTemplates.h"
 #include <windows.h>
+#include "AfxMessageBox.h"
 
 namespace {
 
@@ -15,21 +16,36 @@ HMODULE ThisModule()
     return module;
 }
 
+std::wstring Failed(const wchar_t* message)
+{
+    AfxMessageBox(message);
+    return std::wstring();
+}
+
 }  // namespace
 
-std::wstring LoadScriptTemplate(int taskKind)
+ScriptTemplateId ScriptTemplateForKind(int taskKind)
 {
-    const wchar_t* name = taskKind == 1 ? L"CONVERT" : taskKind == 2 ? L"PRINT" : L"GENERAL";
+    return taskKind == 1 ? ConvertScriptTemplate : taskKind == 2 ? PrintScriptTemplate : GeneralScriptTemplate;
+}
+
+std::wstring LoadScriptTemplate(int resourceId)
+{
     HMODULE module = ThisModule();
-    HRSRC found = FindResourceW(module, name, L"VBA");
-    HGLOBAL loaded = found ? LoadResource(module, found) : nullptr;
-    const char* bytes = loaded ? static_cast<const char*>(LockResource(loaded)) : nullptr;
-    const int size = found ? static_cast<int>(SizeofResource(module, found)) : 0;
-    if (!bytes || size <= 0)
-        return std::wstring();
-    // The templates are kept as UTF-8 text.
-    const int length = MultiByteToWideChar(CP_UTF8, 0, bytes, size, nullptr, 0);
+    HRSRC found = FindResourceW(module, MAKEINTRESOURCEW(resourceId), L"Script");
+    if (!found)
+        return Failed(L"Could not find Script resource!");
+    const int size = static_cast<int>(SizeofResource(module, found));
+    if (size <= 0)
+        return Failed(L"Error getting size of Script resource.");
+    HGLOBAL loaded = LoadResource(module, found);
+    if (!loaded)
+        return Failed(L"Error loading Script resource.");
+    const char* bytes = static_cast<const char*>(LockResource(loaded));
+    if (!bytes)
+        return Failed(L"Error locking Script resource.");
+    const int length = MultiByteToWideChar(CP_THREAD_ACP, 0, bytes, size, nullptr, 0);
     std::wstring text(static_cast<size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, bytes, size, text.data(), length);
-    return text;
+    MultiByteToWideChar(CP_THREAD_ACP, 0, bytes, size, text.data(), length);
+    return text + L"\n";
 }

@@ -29,6 +29,24 @@ inline void WriteFileBytes(const std::wstring& path, const std::string& bytes)
     }
 }
 
+inline void ReplaceAll(std::wstring& text, const std::wstring& find, const std::wstring& with)
+{
+    for (size_t at = text.find(find); at != std::wstring::npos; at = text.find(find, at + with.size()))
+        text.replace(at, find.size(), with);
+}
+
+// Today in the vault's default date style (the test vault sets none): "Mon DD YYYY".
+inline std::wstring TodayInDefaultStyle()
+{
+    static const wchar_t* const months[] = {L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun",
+                                            L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec"};
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    wchar_t text[32];
+    swprintf(text, 32, L"%ls %02d %04d", months[now.wMonth - 1], now.wDay, now.wYear);
+    return text;
+}
+
 class TaskFixture : public ::testing::Test {
 protected:
     TaskFixture() : host(root.Path()) {}

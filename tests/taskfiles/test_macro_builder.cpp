@@ -28,12 +28,6 @@ std::string Utf8(const std::wstring& text)
     return bytes;
 }
 
-void ReplaceAll(std::wstring& text, const std::wstring& find, const std::wstring& with)
-{
-    for (size_t at = text.find(find); at != std::wstring::npos; at = text.find(find, at + with.size()))
-        text.replace(at, find.size(), with);
-}
-
 // Compares a built macro with its golden file (UTF-8). With DV_UPDATE_GOLDEN set the golden
 // file is rewritten instead.
 void ExpectGolden(const wchar_t* name, const std::wstring& macro)
@@ -46,18 +40,6 @@ void ExpectGolden(const wchar_t* name, const std::wstring& macro)
     const std::string golden = ReadFileBytes(path);
     ASSERT_FALSE(golden.empty()) << "missing golden file";
     EXPECT_EQ(Utf16(golden), macro) << "built macro differs from " << Utf8(name);
-}
-
-// Today in the vault's default date style (the test vault sets none): "Mon DD YYYY".
-std::wstring TodayInDefaultStyle()
-{
-    static const wchar_t* const months[] = {L"Jan", L"Feb", L"Mar", L"Apr", L"May", L"Jun",
-                                            L"Jul", L"Aug", L"Sep", L"Oct", L"Nov", L"Dec"};
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    wchar_t text[32];
-    swprintf(text, 32, L"%ls %02d %04d", months[now.wMonth - 1], now.wDay, now.wYear);
-    return text;
 }
 
 class MacroBuilder : public TaskFixture {
@@ -189,7 +171,7 @@ TEST_F(MacroBuilder, ConvertMacroMatchesGolden)
     SetValue(L"Asm3DPDFThemePath", HostVariant::Text(L"<VaultPath>\\Themes\\theme.xml"));
     instanceRecord->instanceId = L"{11111111-2222-3333-4444-555555555555}";
 
-    ASSERT_EQ(InitWith(LoadScriptTemplate(1)), S_OK);
+    ASSERT_EQ(InitWith(LoadScriptTemplate(ConvertScriptTemplate)), S_OK);
     TaskFileRecord record;
     record.path = Model().FilePath(file);
     context.SetFile(record, L"Default", file, folder, 1);
@@ -224,7 +206,7 @@ TEST_F(MacroBuilder, PrintMacroMatchesGolden)
     SetValue(L"__printer_copycount", HostVariant::Int(2));
     instanceRecord->instanceId = L"{66666666-7777-8888-9999-000000000000}";
 
-    ASSERT_EQ(InitWith(LoadScriptTemplate(2)), S_OK);
+    ASSERT_EQ(InitWith(LoadScriptTemplate(PrintScriptTemplate)), S_OK);
     TaskFileRecord record;
     record.path = Model().FilePath(file);
     context.SetFile(record, L"Sheet1", file, folder, 3);
@@ -235,7 +217,7 @@ TEST_F(MacroBuilder, PrintMacroMatchesGolden)
 
 TEST_F(MacroBuilder, GeneralMacroMatchesGolden)
 {
-    ASSERT_EQ(InitWith(LoadScriptTemplate(3)), S_OK);
+    ASSERT_EQ(InitWith(LoadScriptTemplate(GeneralScriptTemplate)), S_OK);
     TaskFileRecord record;
     record.path = Root() + L"\\a.dvxprt";
     context.SetFile(record, L"", 0, 0, 0);

@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <set>
 #include <string>
+#include "MessageBoxAnswers.h"
 #include "macro/ScriptTemplates.h"
 
 namespace {
@@ -26,28 +27,53 @@ bool Holds(const std::wstring& text, const wchar_t* piece) { return text.find(pi
 
 TEST(ScriptTemplates, EachKindHasItsTemplate)
 {
-    const std::wstring convert = LoadScriptTemplate(1);
-    const std::wstring print = LoadScriptTemplate(2);
-    const std::wstring general = LoadScriptTemplate(3);
+    const struct {
+        int kind;
+        ScriptTemplateId id;
+        const char* reason;
+    } kinds[] = {
+        {1, ConvertScriptTemplate, "convert"},
+        {2, PrintScriptTemplate, "print"},
+        {3, GeneralScriptTemplate, "a script task"},
+        {0, GeneralScriptTemplate, "any other kind is a script task"},
+        {7, GeneralScriptTemplate, "any other kind is a script task"},
+    };
+    for (const auto& k : kinds)
+        EXPECT_EQ(ScriptTemplateForKind(k.kind), k.id) << k.reason;
+    EXPECT_EQ(ConvertScriptTemplate, 209);
+    EXPECT_EQ(PrintScriptTemplate, 210);
+    EXPECT_EQ(GeneralScriptTemplate, 211);
+
+    const std::wstring convert = LoadScriptTemplate(ConvertScriptTemplate);
+    const std::wstring print = LoadScriptTemplate(PrintScriptTemplate);
+    const std::wstring general = LoadScriptTemplate(GeneralScriptTemplate);
     ASSERT_FALSE(convert.empty());
     ASSERT_FALSE(print.empty());
     ASSERT_FALSE(general.empty());
     EXPECT_NE(convert, print);
-    // Any kind other than convert and print is a script task.
-    EXPECT_EQ(LoadScriptTemplate(0), general);
-    EXPECT_EQ(LoadScriptTemplate(7), general);
     for (const std::wstring* t : {&convert, &print, &general}) {
         EXPECT_TRUE(Holds(*t, L"\r\nSub main()\r\n"));
         // Braces would be read as task-instance variables.
         EXPECT_FALSE(Holds(*t, L"{"));
+        const std::wstring end = L"End Sub\r\n\n";
+        EXPECT_EQ(t->substr(t->size() - end.size()), end) << "the text gets a line feed after its last line";
     }
     EXPECT_TRUE(Holds(general, L"Option Explicit"));
     EXPECT_TRUE(BracketTokens(general).empty());
 }
 
+TEST(ScriptTemplates, AMissingTemplateIsToldAndGivesNoText)
+{
+    MessageBoxAnswers boxes;
+    boxes.Answer(IDOK);
+    EXPECT_EQ(LoadScriptTemplate(208), L"");
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, L"Could not find Script resource!");
+}
+
 TEST(ScriptTemplates, ConvertNamesEveryValueItReads)
 {
-    const std::wstring convert = LoadScriptTemplate(1);
+    const std::wstring convert = LoadScriptTemplate(ConvertScriptTemplate);
     for (const wchar_t* placeholder : {L"<Filepath>", L"<VaultPath>", L"<TaskInstanceGuid>", L"<Supported_2017DV>",
                                        L"<Filename>", L"<Extension>", L"<Configuration>"})
         EXPECT_TRUE(Holds(convert, placeholder)) << placeholder;
@@ -70,7 +96,7 @@ TEST(ScriptTemplates, ConvertNamesEveryValueItReads)
 
 TEST(ScriptTemplates, PrintNamesEveryPageSetupValue)
 {
-    const std::wstring print = LoadScriptTemplate(2);
+    const std::wstring print = LoadScriptTemplate(PrintScriptTemplate);
     for (const wchar_t* placeholder : {L"<Filepath>", L"<SelCfgOrSheet>", L"<VaultPath>", L"<TaskInstanceGuid>",
                                        L"<None>"})
         EXPECT_TRUE(Holds(print, placeholder)) << placeholder;
@@ -91,15 +117,13 @@ TEST(ScriptTemplates, TheAddInCarriesTheSameTemplates)
 {
     HMODULE dll = LoadLibraryExW(TASKADDIN_DLL, nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
     ASSERT_NE(dll, nullptr);
-    for (const wchar_t* name : {L"CONVERT", L"PRINT", L"GENERAL"}) {
-        HRSRC found = FindResourceW(dll, name, L"VBA");
-        EXPECT_NE(found, nullptr) << testing::PrintToString(std::wstring(name));
+    for (int id : {ConvertScriptTemplate, PrintScriptTemplate, GeneralScriptTemplate}) {
+        HRSRC found = FindResourceW(dll, MAKEINTRESOURCEW(id), L"Script");
+        ASSERT_NE(found, nullptr) << id;
+        const std::string bytes(static_cast<const char*>(LockResource(LoadResource(dll, found))),
+                                SizeofResource(dll, found));
+        EXPECT_EQ(std::wstring(bytes.begin(), bytes.end()) + L"\n", LoadScriptTemplate(id))
+            << "the test program links the add-in's resources";
     }
-    HRSRC convert = FindResourceW(dll, L"CONVERT", L"VBA");
-    ASSERT_NE(convert, nullptr);
-    const std::string bytes(static_cast<const char*>(LockResource(LoadResource(dll, convert))),
-                            SizeofResource(dll, convert));
-    const std::wstring linked = LoadScriptTemplate(1);
-    EXPECT_EQ(std::wstring(bytes.begin(), bytes.end()), linked) << "the test program links the add-in's resources";
     FreeLibrary(dll);
 }
