@@ -5,7 +5,6 @@
 #include "ComOwners.h"
 #include "InstanceValues.h"
 #include "macro/ScriptText.h"
-#include "SettingsLight.h"
 #include "Str.h"
 #include "run/TaskPaths.h"
 #include "macro/VaultDate.h"
@@ -18,19 +17,6 @@ void ReplaceAll(std::wstring& text, const std::wstring& find, const std::wstring
 {
     for (size_t at = text.find(find); at != std::wstring::npos; at = text.find(find, at + with.size()))
         text.replace(at, find.size(), with);
-}
-
-std::wstring TodayInVaultStyle(const std::wstring& vaultName)
-{
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    now.wMilliseconds = 0;
-    double date = 0;
-    std::wstring text;
-    if (SystemTimeToVariantTime(&now, &date))
-        FormatVaultDate(text, date, ReadVaultDateFormat(vaultName.c_str()), VaultDateOnly);
-    ReplaceAll(text, L"/", L"_");
-    return text;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// FormatVaultDate: the vault's date styles.
+// FormatVaultDate: the vault's date styles; today's date in the style of a vault.
 #include "macro/VaultDate.h"
 #include <windows.h>
 #include <oleauto.h>
+#include "SettingsLight.h"
 #include "Str.h"
 
 namespace {
@@ -125,4 +126,20 @@ bool FormatVaultDate(std::wstring& text, double date, unsigned style, int mode)
         text += time.Text();
     }
     return true;
+}
+
+std::wstring TodayInVaultStyle(const std::wstring& vaultName)
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    now.wMilliseconds = 0;
+    double date = 0;
+    Str text;
+    if (SystemTimeToVariantTime(&now, &date)) {
+        std::wstring formatted;
+        FormatVaultDate(formatted, date, ReadVaultDateFormat(vaultName.c_str()), VaultDateOnly);
+        text = formatted.c_str();
+    }
+    text.Replace(L"/", L"_");
+    return text.Text();
 }

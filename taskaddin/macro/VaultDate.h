@@ -1,4 +1,4 @@
-// FormatVaultDate: an automation date as text in one of the vault's date styles.
+// FormatVaultDate: an automation date as text in one of the vault's date styles; today in a vault's style.
 #pragma once
 #include <string>
 
@@ -12,3 +12,7 @@ enum VaultDateMode {
 // is set). Returns false and leaves text unchanged for the date 0. A date that has no
 // calendar fields gives -1 for every number and an empty month name.
 bool FormatVaultDate(std::wstring& text, double date, unsigned style, int mode);
+
+// Today's date (the local time, milliseconds zero) in the date-only form of the style that the vault of this name
+// keeps, every "/" replaced by "_" so that it fits a file name; empty when the local time cannot be converted.
+std::wstring TodayInVaultStyle(const std::wstring& vaultName);
