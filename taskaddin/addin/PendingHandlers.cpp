@@ -5,13 +5,3 @@ HRESULT CDVTaskAddIn::CreateDetailsPage(IQorVault*, QorCmd*)
 {
     return E_NOTIMPL;
 }
-
-HRESULT CDVTaskAddIn::Launch(IQorVault*, QorCmd*, SAFEARRAY**)
-{
-    return E_NOTIMPL;
-}
-
-HRESULT CDVTaskAddIn::SaveLaunchPage(IQorVault*, QorCmd*)
-{
-    return E_NOTIMPL;
-}

@@ -49,8 +49,8 @@ TEST_F(AddInCommands, TaskCommandsGoToTheirHandlers)
         {SetupClosedCommand, S_OK, "SaveSetupPages saves nothing without an \"OK\""},
         {DetailsPageCommand, E_NOTIMPL, "CreateDetailsPage is not built yet"},
         {RunCommand, E_POINTER, "Run needs a task instance, and this is the setup object"},
-        {LaunchCommand, E_NOTIMPL, "Launch is not built yet"},
-        {LaunchClosedCommand, E_NOTIMPL, "SaveLaunchPage is not built yet"},
+        {LaunchCommand, E_NOINTERFACE, "Launch needs a task instance, and this is the setup object"},
+        {LaunchClosedCommand, S_OK, "a launch dialog closed without OK saves nothing"},
     };
     for (const auto& c : cases) {
         QorCmd cmd = Command(c.type);
