@@ -1,42 +1,17 @@
 // The action store in the vault dictionary: lock, counter, load, save, merge, and malformed stored lists.
 #include <gtest/gtest.h>
 #include <algorithm>
-
-#include <new>
 #include <random>
 #include <string>
 #include <vector>
 #include "store/ActionStore.h"
+#include "AllocationTracking.h"
 #include "ArchiveTestBytes.h"
 #include "commands/CmdSetCardVar.h"
 #include "FakeDictionaryVault.h"
 #include "HostTestFixture.h"
 #include "MessageBoxAnswers.h"
 #include "commands/PromptCommands.h"
-
-// The largest single allocation while tracking is on: malformed input must never ask for more
-// memory than its data could fill.
-namespace {
-bool g_tracking = false;
-size_t g_largest = 0;
-}
-void* operator new(size_t size)
-{
-    if (g_tracking && size > g_largest)
-        g_largest = size;
-    if (void* memory = HeapAlloc(GetProcessHeap(), 0, size ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept
-{
-    if (memory)
-        HeapFree(GetProcessHeap(), 0, memory);
-}
-void operator delete(void* memory, size_t) noexcept
-{
-    operator delete(memory);
-}
 
 namespace {
 
@@ -384,6 +359,43 @@ TEST_F(StoreFixture, TwoClientsMergeAsTheyEditedAndNumberNewActions)
     EXPECT_EQ(Entries().count(BusyKey), 0u);
 }
 
+// Clients that keep their list open and save again and again without reloading, each adding an
+// action before every save: every action is stored exactly once, under an id of its own.
+TEST_F(StoreFixture, ClientsSavingInTurnWithoutReloadingStoreEveryActionOnce)
+{
+    const struct {
+        int clients, rounds;
+    } cases[] = {{2, 10}, {3, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clients);
+        Entries().clear();
+        std::vector<std::unique_ptr<ActionStore>> clients;
+        for (int i = 0; i < c.clients; ++i) {
+            clients.push_back(NewStore());
+            ASSERT_TRUE(clients.back()->LoadActions(Vault()));
+        }
+        std::vector<std::wstring> made;
+        for (int round = 0; round < c.rounds; ++round) {
+            for (int i = 0; i < c.clients; ++i) {
+                ActionStore& client = *clients[i];
+                made.push_back(L"client " + std::to_wstring(i) + L" round " + std::to_wstring(round));
+                client.actions.AddTail(MakeAction(++client.menuIdCounter, made.back().c_str(), true));
+                ASSERT_TRUE(client.SaveActions(Vault()));
+            }
+        }
+        std::unique_ptr<ActionStore> reader = NewStore();
+        ASSERT_TRUE(reader->LoadActions(Vault()));
+        std::vector<std::wstring> stored = Names(*reader);
+        EXPECT_EQ(stored.size(), made.size());
+        std::sort(stored.begin(), stored.end());
+        std::sort(made.begin(), made.end());
+        EXPECT_EQ(stored, made);
+        std::vector<int> ids = Ids(*reader);
+        std::sort(ids.begin(), ids.end());
+        EXPECT_EQ(std::unique(ids.begin(), ids.end()), ids.end()) << "every stored id is its own";
+    }
+}
+
 TEST_F(StoreFixture, MergeTakesStoredVersionsOfUnmodifiedActionsAndKeepsOwnRemovals)
 {
     StoreList({102, 103, 104});
@@ -537,12 +549,15 @@ TEST_F(StoreFixture, FuzzedStoredListsFailCleanly)
         Action* mine = store->actions.GetHead().get();
         store->menuIdCounter = store->loadTimeHighestId = 150;
 
-        g_largest = 0;
-        g_tracking = true;
-        const bool loaded = store->LoadActions(Vault());
-        g_tracking = false;
-        largestSeen = std::max(largestSeen, g_largest);
-        EXPECT_LE(g_largest, 8192 + 2 * hex.size()) << "an allocation beyond what the data can fill";
+        size_t largest;
+        bool loaded;
+        {
+            AllocationTracking tracking;
+            loaded = store->LoadActions(Vault());
+            largest = tracking.Largest();
+        }
+        largestSeen = std::max(largestSeen, largest);
+        EXPECT_LE(largest, 8192 + 2 * hex.size()) << "an allocation beyond what the data can fill";
         EXPECT_EQ(Entries().count(BusyKey), 0u);
         if (!loaded) {
             ++failed;

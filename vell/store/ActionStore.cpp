@@ -34,6 +34,18 @@ int LeadingDecimal(const wchar_t* text)
     return static_cast<int>(value);
 }
 
+// The highest menu id of the list, never below the counter's start (as a load counts it).
+int HighestMenuId(const ActionList& actions)
+{
+    int highest = FirstActionMenuCmdId;
+    for (POSITION position = actions.GetHeadPosition(); position;) {
+        const int id = actions.GetNext(position)->GetMenuId();
+        if (id > highest)
+            highest = id;
+    }
+    return highest;
+}
+
 void ShowArchiveError()
 {
     VellMessageBox(nullptr, TsText(4, L"Error creating archive"), MB_OK);
@@ -266,8 +278,12 @@ bool ActionStore::SaveActions(IQorVault* vault)
     bool written = SUCCEEDED(dictionary->SetString(SaveCounterKey, counterBstr.GetBSTR()));
     if (written)
         written = SUCCEEDED(dictionary->SetString(ActionListKey, listBstr.GetBSTR()));
-    if (written)
+    if (written) {
+        // The dictionary now holds this list: only actions above its highest id are new to it,
+        // so that the next save never takes this client's stored actions for another's.
         saveCounterAtLoad = counter;
+        loadTimeHighestId = HighestMenuId(actions);
+    }
     UnlockDictionary(dictionary.Get());
     return written;
 }
