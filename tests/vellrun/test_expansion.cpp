@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <vector>
 #include "model/Action.h"
 #include "model/ActionData.h"
+#include "AllocationTracking.h"
 #include "expand/VarHandler.h"
 
 namespace {
@@ -78,6 +80,7 @@ TEST(Expansion, MarkersAndActionVariables)
     context.AddVariable(L"NameOfSelectedFile", Variable::StaticString, L"own");
     context.AddVariable(L"Config", Variable::CurrentConfiguration, L"");
     context.AddVariable(L"Odd", 7, L"");
+    context.AddVariable(L"Pct", Variable::StaticString, L"%%B%%");
     context.data.configuration = L"Big";
     const Case cases[] = {
         {"a doubled percent sign is one percent sign", L"100%% done", L"100% done"},
@@ -91,6 +94,8 @@ TEST(Expansion, MarkersAndActionVariables)
         {"a marker that is nothing, without a current file", L"%Unknown%", L"N/A"},
         {"an unknown type is a card variable of the marker's name", L"%Odd%", L"N/A"},
         {"the closing percent sign never opens the next marker", L"%A%B%", L"xB%"},
+        {"a marker written twice around text", L"%A%%B%A%", L"xyA%"},
+        {"an expanded value is final: later markers never reach into it", L"%Pct%/%B%", L"%B%/y"},
     };
     ExpectCases(context, cases, std::size(cases));
 }
@@ -181,6 +186,65 @@ TEST(Expansion, BoundsEndRecursionAndGrowth)
         context.AddVariable((L"G" + std::to_wstring(level)).c_str(), Variable::StaticString, value.c_str());
     }
     EXPECT_NE(context.Expand(L"%F0%").Text().find(L"N/A"), std::wstring::npos);
+}
+
+// Expansion on a thread of 256 KB of stack: every kind of recursion stops at the depth limit.
+TEST(Expansion, DepthLimitHoldsForEnvironmentNames)
+{
+    SetEnvironmentVariableW(L"VELL_TEST_ENV", L"from env");
+    Context context;
+    context.AddVariable(L"E", Variable::EnvironmentValue, L"%E%");
+    context.AddVariable(L"E1", Variable::EnvironmentValue, L"%E2%");
+    context.AddVariable(L"E2", Variable::EnvironmentValue, L"%E1%");
+    context.AddVariable(L"Mixed", Variable::EnvironmentValue, L"%Static%");
+    context.AddVariable(L"Static", Variable::StaticString, L"%Mixed%");
+    context.AddVariable(L"Name", Variable::StaticString, L"VELL_TEST_ENV");
+    context.AddVariable(L"Indirect", Variable::EnvironmentValue, L"%Name%");
+    const Case cases[] = {
+        {"an environment variable that names itself", L"%E%", L"N/A"},
+        {"two that name each other", L"[%E1%]", L"[N/A]"},
+        {"through a static variable", L"%Mixed%", L"N/A"},
+        {"a name found within the limit still works", L"%Indirect%", L"from env"},
+    };
+    struct Run {
+        Context& context;
+        const Case* cases;
+        size_t count;
+        std::vector<std::wstring> results;
+    } run{context, cases, std::size(cases), {}};
+    const auto expandAll = [](void* parameter) -> DWORD {
+        Run& r = *static_cast<Run*>(parameter);
+        for (size_t i = 0; i < r.count; ++i)
+            r.results.push_back(r.context.Expand(r.cases[i].text).Text());
+        return 0;
+    };
+    HANDLE thread = CreateThread(nullptr, 256 * 1024, expandAll, &run, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    ASSERT_NE(thread, nullptr);
+    ASSERT_EQ(WaitForSingleObject(thread, 60000), WAIT_OBJECT_0);
+    DWORD code = 1;
+    GetExitCodeThread(thread, &code);
+    CloseHandle(thread);
+    ASSERT_EQ(code, 0u) << "the thread ended normally";
+    ASSERT_EQ(run.results.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(run.results[i], cases[i].expected) << cases[i].reason;
+}
+
+// The length bound holds while the result is built: a long value written many times never makes a text
+// of all its copies first.
+TEST(Expansion, LengthBoundIsCheckedWhileBuilding)
+{
+    Context context;
+    context.AddVariable(L"Big", Variable::StaticString, std::wstring(2000000, L'v').c_str());
+    context.AddVariable(L"Small", Variable::StaticString, L"s");
+    std::wstring text, expected;
+    for (int i = 0; i < 64; ++i) {
+        text += L"%Big%%Small%";
+        expected += L"N/As";
+    }
+    AllocationTracking tracking;
+    EXPECT_EQ(context.Expand(text.c_str()).Text(), expected);
+    EXPECT_LT(tracking.Peak(), 32u * 1024 * 1024) << "bytes held at once";
 }
 
 TEST(Expansion, OutsideValuesAreNeitherExpandedNorSyntax)

@@ -5,6 +5,7 @@
 #include <vector>
 #include <windows.h>
 #include "store/ActionStore.h"
+#include "bench/BenchClock.h"
 #include "store/HexStringFile.h"
 
 namespace {
@@ -13,18 +14,6 @@ const int kActions = 1000;
 const int kCommands = 20;
 const int kVariables = 5;
 const int kRepeats = 5;
-
-double Now()
-{
-    static LARGE_INTEGER frequency = [] {
-        LARGE_INTEGER f;
-        QueryPerformanceFrequency(&f);
-        return f;
-    }();
-    LARGE_INTEGER counter;
-    QueryPerformanceCounter(&counter);
-    return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
 
 void Fill(ActionStore& store)
 {

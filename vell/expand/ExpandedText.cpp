@@ -1,4 +1,4 @@
-// The expanded text with its outside stretches: slicing, searching and replacing that respect them.
+// The expanded text with its outside stretches: slicing and searching that respect them.
 #include "expand/ExpandedText.h"
 
 ExpandedText ExpandedText::Outside(const std::wstring& value)
@@ -81,21 +81,6 @@ int ExpandedText::FindLastWritten(wchar_t c, int before) const
         if (m_text[i] == c && !m_outside[i])
             return i;
     return -1;
-}
-
-ExpandedText ExpandedText::ReplacedWritten(const std::wstring& find, const ExpandedText& replacement) const
-{
-    if (find.empty())
-        return *this;
-    ExpandedText result;
-    int done = 0;
-    for (int at = FindWritten(find); at >= 0; at = FindWritten(find, done)) {
-        result.Append(Mid(done, at - done));
-        result.Append(replacement);
-        done = at + static_cast<int>(find.size());
-    }
-    result.Append(Mid(done, GetLength() - done));
-    return result;
 }
 
 ExpandedText ExpandedText::AmpersandsDoubled() const

@@ -37,8 +37,6 @@ public:
     int FindWritten(const std::wstring& what, int from = 0) const;
     // The last position before `before` holding the written character c, or -1.
     int FindLastWritten(wchar_t c, int before) const;
-    // The text with every written, non-overlapping occurrence of `find` replaced, left to right.
-    ExpandedText ReplacedWritten(const std::wstring& find, const ExpandedText& replacement) const;
     // Every "&" doubled, so that a dialog shows it instead of taking it as a mnemonic.
     ExpandedText AmpersandsDoubled() const;
 

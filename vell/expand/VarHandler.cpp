@@ -1,5 +1,7 @@
 // VarHandler's expansion of markers and resolution of one marker by action variables, built-ins and card values.
 #include "expand/VarHandler.h"
+#include <algorithm>
+#include <climits>
 #include "model/Action.h"
 #include "model/ActionData.h"
 
@@ -46,7 +48,7 @@ VarHandler::VarHandler(ActionData& context) : m_context(context) {}
 ExpandedText VarHandler::Expand(const CString& text, bool doubleAmpersands)
 {
     m_resolutions = 0;
-    return ExpandAt(TextOf(text), doubleAmpersands, 0);
+    return ExpandAt(TextOf(text), doubleAmpersands, 0, INT_MAX);
 }
 
 ExpandedText VarHandler::Resolve(const CString& marker)
@@ -54,43 +56,49 @@ ExpandedText VarHandler::Resolve(const CString& marker)
     return ResolveAt(TextOf(marker), 0);
 }
 
-ExpandedText VarHandler::ExpandAt(const std::wstring& text, bool doubleAmpersands, int depth)
+ExpandedText VarHandler::ExpandAt(const std::wstring& text, bool doubleAmpersands, int depth, int room)
 {
-    // The markers are searched in the text as written; the replacements go into the copy, so a
-    // marker's closing percent sign never opens the next marker.
-    ExpandedText expanded(text);
-    for (size_t from = 0;;) {
-        const size_t first = text.find(L'%', from);
-        if (first == std::wstring::npos)
-            break;
-        const size_t second = text.find(L'%', first + 1);
+    if (depth > kMaxDepth)
+        return ExpandedText(kNotAvailable);
+    // Marker values never make the text pass the length bound, however much the text itself holds.
+    const int bound = std::min(room, kMaxLength);
+    // One pass over the text as written, each marker replaced where it stands, so that a marker's
+    // closing percent sign never opens the next marker and the work grows with the text alone.
+    ExpandedText expanded;
+    size_t done = 0;
+    for (;;) {
+        const size_t first = text.find(L'%', done);
+        const size_t second = first == std::wstring::npos ? first : text.find(L'%', first + 1);
+        const size_t written = (second == std::wstring::npos ? text.size() : first) - done;
+        if (written > static_cast<size_t>(room - expanded.GetLength()))
+            return ExpandedText(kNotAvailable);
+        expanded.Append(ExpandedText(text.substr(done, written)));
         if (second == std::wstring::npos)
             break;
         if (second == first + 1) {
-            expanded = expanded.ReplacedWritten(L"%%", ExpandedText(L"%"));
+            expanded.Append(ExpandedText(L"%"));
         } else {
-            const std::wstring marker = text.substr(first, second - first + 1);
-            if (expanded.FindWritten(marker) >= 0) {
-                ExpandedText replaced = expanded.ReplacedWritten(marker, MarkerValue(marker, doubleAmpersands, depth));
-                if (replaced.GetLength() > kMaxLength)
-                    replaced = expanded.ReplacedWritten(marker, ExpandedText(kNotAvailable));
-                expanded = std::move(replaced);
-            }
+            const int left = std::max(bound - expanded.GetLength(), 0);
+            ExpandedText value = MarkerValue(text.substr(first, second - first + 1), doubleAmpersands, depth, left);
+            expanded.Append(value.GetLength() > left ? ExpandedText(kNotAvailable) : value);
         }
-        from = second + 1;
+        if (expanded.GetLength() > room)
+            return ExpandedText(kNotAvailable);
+        done = second + 1;
     }
     return EvaluateFunction(expanded);
 }
 
-ExpandedText VarHandler::MarkerValue(const std::wstring& marker, bool doubleAmpersands, int depth)
+ExpandedText VarHandler::MarkerValue(const std::wstring& marker, bool doubleAmpersands, int depth, int room)
 {
     if (++m_resolutions > kMaxResolutions)
         return ExpandedText(kNotAvailable);
     ExpandedText value = ResolveAt(marker, depth);
-    // Only written values (static variables) are expanded again. Their own markers' values are
-    // not doubled there, so that every "&" is doubled exactly once below.
+    // Only written values (static variables) are expanded again, within the room the outer text
+    // leaves. Their own markers' values are not doubled there, so that every "&" is doubled
+    // exactly once below.
     if (!value.HasOutside())
-        value = depth + 1 > kMaxDepth ? ExpandedText(kNotAvailable) : ExpandAt(value.Text(), false, depth + 1);
+        value = ExpandAt(value.Text(), false, depth + 1, room);
     return doubleAmpersands ? value.AmpersandsDoubled() : value;
 }
 

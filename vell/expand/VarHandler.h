@@ -12,8 +12,10 @@ class Variable;
 class VarHandler {
 public:
     // Bounds of one expansion. A marker whose value lies deeper than kMaxDepth (a variable that
-    // refers to itself), a marker beyond the first kMaxResolutions of one expansion, and a value
-    // that would make the text longer than kMaxLength characters each expand to "N/A".
+    // refers to itself, directly, through other variables or through environment names), a
+    // marker beyond the first kMaxResolutions of one expansion, and a value that would make the
+    // text longer than kMaxLength characters (checked while the text is built, before the
+    // value's own functions shorten it) each expand to "N/A".
     static constexpr int kMaxDepth = 16;
     static constexpr int kMaxResolutions = 4096;
     static constexpr int kMaxLength = 65536;
@@ -47,8 +49,10 @@ public:
     static std::wstring ReadRegistryValue(const std::wstring& path);
 
 private:
-    ExpandedText ExpandAt(const std::wstring& text, bool doubleAmpersands, int depth);
-    ExpandedText MarkerValue(const std::wstring& marker, bool doubleAmpersands, int depth);
+    // The text expanded at the depth; "N/A" when it would be longer than room characters.
+    ExpandedText ExpandAt(const std::wstring& text, bool doubleAmpersands, int depth, int room);
+    // The expanded value of one marker, at most room characters long unless it is "N/A".
+    ExpandedText MarkerValue(const std::wstring& marker, bool doubleAmpersands, int depth, int room);
     ExpandedText ResolveAt(const std::wstring& marker, int depth);
     // The value of an action variable by its type (name: the marker's name).
     ExpandedText TypeValue(const Variable& variable, const std::wstring& name, int depth);

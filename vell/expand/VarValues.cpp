@@ -192,8 +192,12 @@ std::wstring VarHandler::VersionTimestamp(bool first)
 std::wstring VarHandler::EnvironmentValue(const std::wstring& name, int depth)
 {
     std::wstring variable = name;
-    if (name.find(L'%') != std::wstring::npos)
-        variable = ExpandAt(name, false, depth + 1).Text();
+    if (name.find(L'%') != std::wstring::npos) {
+        // A name that cannot be obtained (past the depth limit, among others) has no value.
+        variable = ExpandAt(name, false, depth + 1, kMaxLength).Text();
+        if (variable == kNotAvailable)
+            return kNotAvailable;
+    }
     std::vector<wchar_t> buffer(256);
     for (;;) {
         SetLastError(ERROR_SUCCESS);
