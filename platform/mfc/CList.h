@@ -73,6 +73,19 @@ public:
         delete node;
     }
 
+    // Moves every element of other to the tail, in order, without allocating; other ends empty.
+    void Splice(CList& other) noexcept
+    {
+        if (!other.m_head)
+            return;
+        other.m_head->prev = m_tail;
+        (m_tail ? m_tail->next : m_head) = other.m_head;
+        m_tail = other.m_tail;
+        m_count += other.m_count;
+        other.m_head = other.m_tail = nullptr;
+        other.m_count = 0;
+    }
+
     void RemoveAll()
     {
         while (m_head) {

@@ -14,15 +14,18 @@ struct Header {
 
 size_t g_scope = 0;  // the living scope, 0 for none
 size_t g_scopes = 0;
+size_t g_failFrom = 0;
+size_t g_count = 0;
 size_t g_largest = 0;
 size_t g_held = 0;
 size_t g_peak = 0;
 
 }  // namespace
 
-AllocationTracking::AllocationTracking()
+AllocationTracking::AllocationTracking(size_t failFrom)
 {
-    g_largest = g_held = g_peak = 0;
+    g_failFrom = failFrom;
+    g_count = g_largest = g_held = g_peak = 0;
     g_scope = ++g_scopes;
 }
 
@@ -43,6 +46,8 @@ size_t AllocationTracking::Peak() const
 
 void* operator new(size_t size)
 {
+    if (g_scope && g_failFrom && ++g_count >= g_failFrom)
+        throw std::bad_alloc();
     void* memory = HeapAlloc(GetProcessHeap(), 0, sizeof(Header) + size);
     if (!memory)
         throw std::bad_alloc();

@@ -521,3 +521,31 @@ TEST(VaultReferences, CommandsAndRunContextsHoldOneReference)
     EXPECT_EQ(vault.references, 1u) << "released by the destructors";
     EXPECT_EQ(other.references, 1u);
 }
+
+// The list class the model keeps its actions, commands and variables in: splicing moves nodes, both links kept.
+TEST(CList, SpliceMovesEveryNodeToTheTail)
+{
+    const auto walk = [](CList<int>& list) {
+        std::vector<int> forward, backward;
+        for (POSITION position = list.GetHeadPosition(); position;)
+            forward.push_back(list.GetNext(position));
+        for (POSITION position = list.GetTailPosition(); position;)
+            backward.insert(backward.begin(), list.GetPrev(position));
+        EXPECT_EQ(forward, backward);
+        EXPECT_EQ(list.GetCount(), static_cast<int>(forward.size()));
+        return forward;
+    };
+    CList<int> list, other, empty;
+    other.AddTail(3);
+    other.AddTail(4);
+    list.Splice(other);
+    EXPECT_EQ(walk(list), (std::vector<int>{3, 4})) << "into an empty list";
+    EXPECT_TRUE(other.IsEmpty());
+    other.AddTail(5);
+    list.Splice(other);
+    list.Splice(empty);
+    EXPECT_EQ(walk(list), (std::vector<int>{3, 4, 5}));
+    EXPECT_TRUE(walk(other).empty());
+    other.AddTail(6);
+    EXPECT_EQ(walk(other), (std::vector<int>{6})) << "the emptied list is usable again";
+}

@@ -6,6 +6,7 @@
 #include <vector>
 #include "store/ActionStore.h"
 #include "AllocationTracking.h"
+#include "store/ArchiveReadLimit.h"
 #include "ArchiveTestBytes.h"
 #include "commands/CmdSetCardVar.h"
 #include "FakeDictionaryVault.h"
@@ -478,6 +479,137 @@ TEST(StoreWrites, ListThatCannotBeWrittenMakesTheNextSaveMerge)
     EXPECT_EQ(Names(store), (std::vector<std::wstring>{L"changed"}));
     EXPECT_EQ(dictionary.entries[SaveCounterKey], L"2");
     EXPECT_EQ(store.saveCounterAtLoad, 2);
+}
+
+namespace {
+// A stored list of actions with empty label commands and variables, or one combo box command whose
+// choices are that many empty texts; every text in its shortest, untagged form.
+std::wstring BigList(int actions, int commandsEach, int variablesEach, int choices)
+{
+    Golden g;
+    g.Int(-1801).Int(actions);
+    for (int a = 0; a < actions; ++a) {
+        g.Int(0).AnsiText("").AnsiText("").AnsiText("").Int(102 + a).AnsiText("").AnsiText("").AnsiText("");
+        g.Int(0).Int(0).Int(1).Int(1).Int(1);
+        if (choices) {
+            g.Int(1).Int(6).AnsiText("").AnsiText("").AnsiText("").Int(choices);
+            g.bytes.insert(g.bytes.end(), static_cast<size_t>(choices), 0);
+        } else {
+            g.Int(commandsEach);
+            for (int c = 0; c < commandsEach; ++c)
+                g.Int(2).AnsiText("");
+        }
+        g.Int(variablesEach);
+        for (int v = 0; v < variablesEach; ++v)
+            g.AnsiText("").Int(100).AnsiText("").AnsiText("");
+    }
+    return g.Hex();
+}
+}  // namespace
+
+// What one list may hold is bounded while it is read, the same on both architectures: a list past the
+// bound is refused before its records are made, with the stored text, the list in memory and the lock
+// as they were.
+TEST_F(StoreFixture, OversizedListsAreRefusedWithinBoundedMemory)
+{
+    const struct {
+        const char* reason;
+        int actions, commandsEach, variablesEach, choices;
+        bool loads;
+        size_t peakMb;  // the most memory the load may hold at once
+    } cases[] = {
+        {"a million records in all", 1, 999999, 0, 0, true, 400},
+        {"one command more", 1, 1000000, 0, 0, false, 64},
+        {"records of several actions add up", 4, 250000, 0, 0, false, 400},
+        {"variables count too", 1, 0, 1000001, 0, false, 64},
+        {"and the choices of a combo box", 1, 0, 0, 1000000, false, 64},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        Entries().clear();
+        const std::wstring hex = BigList(c.actions, c.commandsEach, c.variablesEach, c.choices);
+        Entries()[ActionListKey] = hex;
+        std::unique_ptr<ActionStore> store = NewStore();
+        store->actions.AddTail(MakeAction(150, L"mine"));
+        Action* mine = store->actions.GetHead().get();
+        bool loaded;
+        size_t peak;
+        {
+            AllocationTracking tracking;
+            loaded = store->LoadActions(Vault());
+            peak = tracking.Peak();
+        }
+        EXPECT_EQ(loaded, c.loads);
+        EXPECT_LT(peak, c.peakMb << 20) << "bytes held at once";
+        EXPECT_EQ(Entries()[ActionListKey], hex) << "the stored text stays";
+        EXPECT_EQ(Entries().count(BusyKey), 0u);
+        if (!c.loads) {
+            ASSERT_EQ(store->actions.GetCount(), 1);
+            EXPECT_EQ(store->actions.GetHead().get(), mine);
+            EXPECT_FALSE(store->loaded);
+        }
+    }
+
+    // A merge refuses such a list as well, and the save writes nothing.
+    Entries().clear();
+    Entries()[ActionListKey] = BigList(1, 1000000, 0, 0);
+    Entries()[SaveCounterKey] = L"4";
+    std::unique_ptr<ActionStore> store = NewStore();
+    store->actions.AddTail(MakeAction(102, L"mine", true));
+    host.ClearCalls();
+    EXPECT_FALSE(store->SaveActions(Vault()));
+    EXPECT_TRUE(KeysWritten().empty());
+    EXPECT_EQ(Names(*store), (std::vector<std::wstring>{L"mine"}));
+}
+
+// An archive of more bytes than the bound is refused before anything in it is read.
+TEST(StoreLimits, ArchiveBeyondTheByteBoundIsRefusedAtOnce)
+{
+    HexStringFile file;
+    file.SetLength(ArchiveReadLimit::kMaxBytes + 1);
+    CArchive ar(&file, CArchive::load);
+    ActionList list;
+    try {
+        ReadActionList(ar, list);
+        ADD_FAILURE() << "read";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.m_cause, CArchiveException::genericException);
+    }
+    EXPECT_EQ(ar.GetBytesLeft(), ArchiveReadLimit::kMaxBytes + 1) << "not a byte read";
+}
+
+// Memory that runs out at any allocation while a stored list is read: the merge fails cleanly and the
+// list in memory stays as it was.
+TEST(StoreLimits, MemoryRunningOutWhileReadingIsACleanFailure)
+{
+    ActionList list;
+    for (int id : {102, 103}) {
+        std::unique_ptr<Action> action = MakeAction(id, std::wstring(300, L'n').c_str());
+        for (int type = 1; type <= 25; ++type)
+            action->commands.AddTail(CreateCmd(type, action.get()));
+        action->variables.AddTail(std::unique_ptr<Variable>(new Variable));
+        list.AddTail(std::move(action));
+    }
+    FakeDictionary dictionary;
+    dictionary.entries[ActionListKey] = ListHex(list);
+    dictionary.calls.reserve(100);  // the fake allocates nothing while it answers
+    int failures = 0;
+    for (size_t failFrom = 1;; ++failFrom) {
+        SCOPED_TRACE(failFrom);
+        ActionStore store;
+        store.actions.AddTail(MakeAction(150, L"mine"));
+        store.loadTimeHighestId = 101;
+        int base;
+        {
+            AllocationTracking tracking(failFrom);
+            base = store.MergeStoredActions(&dictionary);
+        }
+        if (base >= 0)
+            break;
+        ++failures;
+        EXPECT_EQ(Ids(store), (std::vector<int>{150}));
+    }
+    EXPECT_GT(failures, 50) << "memory ran out at every allocation of the read";
 }
 
 // Malformed, truncated and random stored lists: every load either succeeds or fails with the

@@ -2,6 +2,7 @@
 #include "store/ActionArchive.h"
 #include <climits>
 #include "store/ArchiveForms.h"
+#include "store/ArchiveReadLimit.h"
 
 void WriteActionList(CArchive& ar, ActionList& actions)
 {
@@ -18,6 +19,7 @@ ActionListHeader ReadActionListHeader(CArchive& ar)
         // The legacy form: the count without a version marker, at version 1.
         if (static_cast<ULONGLONG>(first) > ar.GetBytesLeft())
             throw CArchiveException(CArchiveException::endOfFile, ar.GetFile()->GetFilePath());
+        ArchiveReadLimit::Charge(ar, static_cast<ULONGLONG>(first));
         return {1, first};
     }
     const int version = first == INT_MIN ? INT_MAX : -first;
@@ -33,6 +35,7 @@ std::unique_ptr<Action> ReadAction(CArchive& ar, int version)
 
 int ReadActionList(CArchive& ar, ActionList& out)
 {
+    const ArchiveReadLimit limit(ar);
     int highest = 0;
     const ActionListHeader header = ReadActionListHeader(ar);
     for (int i = 0; i < header.count; ++i) {

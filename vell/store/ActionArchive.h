@@ -24,5 +24,6 @@ ActionListHeader ReadActionListHeader(CArchive& ar);
 std::unique_ptr<Action> ReadAction(CArchive& ar, int version);
 
 // Reads a whole list container, appending its actions to the list; returns the highest menu id
-// read (0 when none). Raises CArchiveException when the container is malformed.
+// read (0 when none). Raises CArchiveException when the container is malformed or passes the bounds
+// of ArchiveReadLimit.
 int ReadActionList(CArchive& ar, ActionList& out);

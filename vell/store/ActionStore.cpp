@@ -2,6 +2,8 @@
 #include "store/ActionStore.h"
 #include <climits>
 #include <comutil.h>
+#include <map>
+#include <new>
 #include <set>
 #include <wrl/client.h>
 #include "CWaitCursor.h"
@@ -44,6 +46,50 @@ int HighestMenuId(const ActionList& actions)
             highest = id;
     }
     return highest;
+}
+
+// The dictionary's lock for one load or save: released on every way out once taken.
+class DictionaryLock {
+public:
+    DictionaryLock(ActionStore& store, IQorDictionary* dictionary)
+        : m_store(store), m_dictionary(dictionary), m_held(store.LockDictionary(dictionary))
+    {
+    }
+    DictionaryLock(const DictionaryLock&) = delete;
+    DictionaryLock& operator=(const DictionaryLock&) = delete;
+    ~DictionaryLock() { Release(); }
+
+    bool Held() const { return m_held; }
+    void Release()
+    {
+        if (m_held)
+            m_store.UnlockDictionary(m_dictionary);
+        m_held = false;
+    }
+
+private:
+    ActionStore& m_store;
+    IQorDictionary* m_dictionary;
+    bool m_held;
+};
+
+// Decodes a stored list text and reads it with read: false when the text or the list is malformed or
+// too large.
+template <class Read>
+bool ReadStoredText(const wchar_t* text, Read read)
+{
+    HexStringFile file;
+    if (!file.FromHexString(text))
+        return false;
+    try {
+        CArchive ar(&file, CArchive::load);
+        read(ar);
+    } catch (const CArchiveException&) {
+        return false;
+    } catch (const CFileException&) {
+        return false;
+    }
+    return true;
 }
 
 void ShowArchiveError()
@@ -107,49 +153,49 @@ void ActionStore::SerializeActions(CArchive& ar)
     ActionList fresh;
     const int highest = ReadActionList(ar, fresh);
     actions.RemoveAll();
-    while (!fresh.IsEmpty())
-        actions.AddTail(fresh.RemoveHead());
+    actions.Splice(fresh);
     menuIdCounter = highest > FirstActionMenuCmdId ? highest : FirstActionMenuCmdId;
 }
 
 bool ActionStore::LoadActions(IQorVault* vault)
 {
-    CWaitCursor wait;
-    _bstr_t name(VellAddInDict);
-    ComPtr<IQorDictionary> dictionary;
-    if (FAILED(vault->GetDictionary(name.GetBSTR(), 0, dictionary.GetAddressOf())) || !dictionary)
-        return false;
-    if (!LockDictionary(dictionary.Get()))
-        return false;
-    _bstr_t text;
-    const HRESULT read = dictionary->GetString(ActionListKey, text.GetAddress());
-    const int counter = SUCCEEDED(read) ? ReadSaveCounter(dictionary.Get()) : 0;
-    UnlockDictionary(dictionary.Get());
-    dictionary.Reset();
-    if (FAILED(read))
-        return false;
-    if (!static_cast<const wchar_t*>(text)) {
+    // Memory that runs out anywhere in a load is a failed load: the list and its ids change only
+    // after the whole list was read, without allocating.
+    try {
+        CWaitCursor wait;
+        _bstr_t name(VellAddInDict);
+        ComPtr<IQorDictionary> dictionary;
+        if (FAILED(vault->GetDictionary(name.GetBSTR(), 0, dictionary.GetAddressOf())) || !dictionary)
+            return false;
+        _bstr_t text;
+        HRESULT read;
+        int counter;
+        {
+            DictionaryLock lock(*this, dictionary.Get());
+            if (!lock.Held())
+                return false;
+            read = dictionary->GetString(ActionListKey, text.GetAddress());
+            counter = SUCCEEDED(read) ? ReadSaveCounter(dictionary.Get()) : 0;
+        }
+        dictionary.Reset();
+        if (FAILED(read))
+            return false;
+        if (!static_cast<const wchar_t*>(text)) {
+            saveCounterAtLoad = counter;
+            loaded = true;
+            return true;
+        }
+        if (!ReadStoredText(text, [this](CArchive& ar) { SerializeActions(ar); }))
+            return false;
+        // The counter belongs to the list just read: taken only with it, so that a failed load can
+        // never make the next save skip the merge.
         saveCounterAtLoad = counter;
+        loadTimeHighestId = menuIdCounter;
         loaded = true;
         return true;
-    }
-    HexStringFile file;
-    if (!file.FromHexString(static_cast<const wchar_t*>(text)))
-        return false;
-    try {
-        CArchive ar(&file, CArchive::load);
-        SerializeActions(ar);
-    } catch (const CArchiveException&) {
-        return false;
-    } catch (const CFileException&) {
+    } catch (const std::bad_alloc&) {
         return false;
     }
-    // The counter belongs to the list just read: taken only with it, so that a failed load can
-    // never make the next save skip the merge.
-    saveCounterAtLoad = counter;
-    loadTimeHighestId = menuIdCounter;
-    loaded = true;
-    return true;
 }
 
 CString ActionStore::WriteHexText()
@@ -163,57 +209,59 @@ CString ActionStore::WriteHexText()
 
 int ActionStore::MergeStoredActions(IQorDictionary* dictionary)
 {
-    const int m = loadTimeHighestId;
-    _bstr_t text;
-    if (FAILED(dictionary->GetString(ActionListKey, text.GetAddress())))
-        return -1;
-    if (!static_cast<const wchar_t*>(text))
-        return m;
-
-    // The whole stored list is read before anything changes, so a malformed one changes nothing.
-    HexStringFile file;
-    if (!file.FromHexString(static_cast<const wchar_t*>(text)))
-        return -1;
-    ActionList stored;
-    int highestStored = 0;
     try {
-        CArchive ar(&file, CArchive::load);
-        highestStored = ReadActionList(ar, stored);
-    } catch (const CArchiveException&) {
-        return -1;
-    } catch (const CFileException&) {
-        return -1;
-    }
+        const int m = loadTimeHighestId;
+        _bstr_t text;
+        if (FAILED(dictionary->GetString(ActionListKey, text.GetAddress())))
+            return -1;
+        if (!static_cast<const wchar_t*>(text))
+            return m;
 
-    std::set<int> stillStored;
-    while (!stored.IsEmpty()) {
-        std::unique_ptr<Action> s = stored.RemoveHead();
-        const int id = s->GetMenuId();
-        if (id > m) {
-            // Created by another client since this one loaded.
-            actions.AddTail(std::move(s));
-            continue;
+        // Everything that can fail or allocate comes before the list in memory changes: the whole
+        // stored list is read, split into the actions that existed at load time and the ones other
+        // clients created since, and the first action in memory of each id is looked up.
+        ActionList stored;
+        int highestStored = 0;
+        if (!ReadStoredText(text, [&](CArchive& ar) { highestStored = ReadActionList(ar, stored); }))
+            return -1;
+        ActionList existing, created;
+        std::set<int> stillStored;
+        while (!stored.IsEmpty()) {
+            std::unique_ptr<Action> s = stored.RemoveHead();
+            const int id = s->GetMenuId();
+            if (id > m) {
+                created.AddTail(std::move(s));
+            } else {
+                stillStored.insert(id);
+                existing.AddTail(std::move(s));
+            }
         }
-        stillStored.insert(id);
-        // The first action of that id takes the stored version unless this client modified it;
-        // a stored action that this client removed stays removed.
+        std::map<int, std::unique_ptr<Action>*> firstOfId;
         for (POSITION position = actions.GetHeadPosition(); position;) {
             std::unique_ptr<Action>& mine = actions.GetNext(position);
-            if (mine->GetMenuId() != id)
-                continue;
-            if (!mine->modified)
-                mine = std::move(s);
-            break;
+            firstOfId.emplace(mine->GetMenuId(), &mine);
         }
+
+        // The first action of a stored id takes the stored version unless this client modified it;
+        // a stored action that this client removed stays removed.
+        for (POSITION position = existing.GetHeadPosition(); position;) {
+            std::unique_ptr<Action>& s = existing.GetNext(position);
+            const auto mine = firstOfId.find(s->GetMenuId());
+            if (mine != firstOfId.end() && !(*mine->second)->modified)
+                *mine->second = std::move(s);
+        }
+        // Actions that existed at load time and that another client has removed since.
+        for (POSITION position = actions.GetHeadPosition(); position;) {
+            const POSITION at = position;
+            const int id = actions.GetNext(position)->GetMenuId();
+            if (id <= m && !stillStored.count(id))
+                actions.RemoveAt(at);
+        }
+        actions.Splice(created);
+        return highestStored > m ? highestStored : m;
+    } catch (const std::bad_alloc&) {
+        return -1;
     }
-    // Actions that existed at load time and that another client has removed since.
-    for (POSITION position = actions.GetHeadPosition(); position;) {
-        const POSITION at = position;
-        const int id = actions.GetNext(position)->GetMenuId();
-        if (id <= m && !stillStored.count(id))
-            actions.RemoveAt(at);
-    }
-    return highestStored > m ? highestStored : m;
 }
 
 bool ActionStore::SaveActions(IQorVault* vault)
@@ -234,21 +282,18 @@ bool ActionStore::SaveActions(IQorVault* vault)
     ComPtr<IQorDictionary> dictionary;
     if (FAILED(vault->GetDictionary(name.GetBSTR(), 1, dictionary.GetAddressOf())) || !dictionary)
         return false;
-    if (!LockDictionary(dictionary.Get()))
+    DictionaryLock lock(*this, dictionary.Get());
+    if (!lock.Held())
         return false;
     const int a = ReadSaveCounter(dictionary.Get());
-    if (a < 0) {
-        UnlockDictionary(dictionary.Get());
+    if (a < 0)
         return false;
-    }
     if (a != saveCounterAtLoad) {
         // Another client saved since this one loaded: merge, then number this client's new
         // actions and the other client's above every id now known.
         const int base = MergeStoredActions(dictionary.Get());
-        if (base < 0) {
-            UnlockDictionary(dictionary.Get());
+        if (base < 0)
             return false;
-        }
         menuIdCounter = base;
         for (POSITION position = actions.GetHeadPosition(); position;) {
             Action& action = *actions.GetNext(position);
@@ -258,11 +303,11 @@ bool ActionStore::SaveActions(IQorVault* vault)
         try {
             text = WriteHexText();  // a fresh file: an emptied one cannot be seeked to its start
         } catch (const CArchiveException&) {
-            UnlockDictionary(dictionary.Get());
+            lock.Release();
             ShowArchiveError();
             return true;
         } catch (const CFileException&) {
-            UnlockDictionary(dictionary.Get());
+            lock.Release();
             ShowArchiveError();
             return true;
         }
@@ -284,6 +329,5 @@ bool ActionStore::SaveActions(IQorVault* vault)
         saveCounterAtLoad = counter;
         loadTimeHighestId = HighestMenuId(actions);
     }
-    UnlockDictionary(dictionary.Get());
     return written;
 }

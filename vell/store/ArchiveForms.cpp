@@ -1,5 +1,6 @@
 // The archive forms that the action records share.
 #include "store/ArchiveForms.h"
+#include "store/ArchiveReadLimit.h"
 
 int ReadArchiveCount(CArchive& ar)
 {
@@ -9,6 +10,7 @@ int ReadArchiveCount(CArchive& ar)
         throw CArchiveException(CArchiveException::badIndex, ar.GetFile()->GetFilePath());
     if (static_cast<ULONGLONG>(count) > ar.GetBytesLeft())
         throw CArchiveException(CArchiveException::endOfFile, ar.GetFile()->GetFilePath());
+    ArchiveReadLimit::Charge(ar, static_cast<ULONGLONG>(count));
     return count;
 }
 

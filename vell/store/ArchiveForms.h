@@ -9,6 +9,7 @@ const int ActionArchiveVersion = 1801;
 
 // Reads a count of records that follow. A negative count, or one larger than the bytes left
 // (every record takes at least one byte), is malformed: CArchiveException(badIndex / endOfFile).
+// The count is charged to the thread's ArchiveReadLimit.
 int ReadArchiveCount(CArchive& ar);
 
 // A flag travels as an int: written 0 or 1, read as set exactly when it is 1.
