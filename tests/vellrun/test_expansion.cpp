@@ -188,6 +188,24 @@ TEST(Expansion, BoundsEndRecursionAndGrowth)
     EXPECT_NE(context.Expand(L"%F0%").Text().find(L"N/A"), std::wstring::npos);
 }
 
+namespace {
+// Cases expanded on a thread of their own.
+struct CaseRun {
+    Context& context;
+    const Case* cases;
+    size_t count;
+    std::vector<std::wstring> results;
+};
+
+DWORD WINAPI ExpandCases(void* parameter)
+{
+    CaseRun& run = *static_cast<CaseRun*>(parameter);
+    for (size_t i = 0; i < run.count; ++i)
+        run.results.push_back(run.context.Expand(run.cases[i].text).Text());
+    return 0;
+}
+}  // namespace
+
 // Expansion on a thread of 256 KB of stack: every kind of recursion stops at the depth limit.
 TEST(Expansion, DepthLimitHoldsForEnvironmentNames)
 {
@@ -206,19 +224,8 @@ TEST(Expansion, DepthLimitHoldsForEnvironmentNames)
         {"through a static variable", L"%Mixed%", L"N/A"},
         {"a name found within the limit still works", L"%Indirect%", L"from env"},
     };
-    struct Run {
-        Context& context;
-        const Case* cases;
-        size_t count;
-        std::vector<std::wstring> results;
-    } run{context, cases, std::size(cases), {}};
-    const auto expandAll = [](void* parameter) -> DWORD {
-        Run& r = *static_cast<Run*>(parameter);
-        for (size_t i = 0; i < r.count; ++i)
-            r.results.push_back(r.context.Expand(r.cases[i].text).Text());
-        return 0;
-    };
-    HANDLE thread = CreateThread(nullptr, 256 * 1024, expandAll, &run, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
+    CaseRun run{context, cases, std::size(cases), {}};
+    HANDLE thread = CreateThread(nullptr, 256 * 1024, ExpandCases, &run, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
     ASSERT_NE(thread, nullptr);
     ASSERT_EQ(WaitForSingleObject(thread, 60000), WAIT_OBJECT_0);
     DWORD code = 1;
