@@ -52,8 +52,18 @@ if [ ! -f "$WINEPREFIX/.dv-ready" ] || ! is_warm; then
             # running server, so start it first. Then start services.exe & co. with stdio detached: whoever
             # starts them lends them its stderr, and ctest waits for every holder of a test's pipe to exit.
             # The daemon must not keep our caller's stdout nor the lock (fd 9) either.
-            wineserver -p"$persist" </dev/null >/dev/null 2>&1 9>&-
-            wine wineboot.exe </dev/null >/dev/null 2>&1 9>&-
+            # A server that is still up (only its desktop keeper ended, after a program was killed for
+            # instance) makes -p exit 2: that server serves as it is.
+            rc=0
+            wineserver -p"$persist" </dev/null >/dev/null 2>&1 9>&- || rc=$?
+            if [ "$rc" -ne 0 ] && ! { [ "$rc" -eq 2 ] && [ -S "$(server_socket)" ]; }; then
+                echo "wine-run.sh: warm-up of $WINEPREFIX: wineserver -p$persist exited $rc" >&2
+                exit 1
+            fi
+            wine wineboot.exe </dev/null >/dev/null 2>&1 9>&- || {
+                echo "wine-run.sh: warm-up of $WINEPREFIX: wineboot exited $?" >&2
+                exit 1
+            }
             # Keep one program on the desktop: explorer.exe (the desktop) quits 1 s after the last program
             # with a window or a COM apartment, and the next such program starts a new one that holds its
             # stdout, so ctest would wait ~1.2 s more for each test. notepad is invisible under Graphics=null.
