@@ -105,6 +105,9 @@ public:
     TaskFileList m_fileList;
     DVManager m_manager;
     TaskScriptContext m_scriptContext;
+    // What was wrong with a run that failed before its files ran (a task value, the command's items), for
+    // the final state's message; empty for every other run.
+    std::wstring m_runFailure;
     // The pages of the last setup, launch or details command, kept for the host's following command.
     PageOwner<CScriptPageDlg> m_scriptPage;
     PageOwner<CConversionSettingsPageDlg> m_conversionSettingsPage;

@@ -68,6 +68,11 @@ void TaskFileList::CollectFiles(IQorVault* host, IQorTaskInstance* instance, SAF
 {
     if (taskKind == 0 && FAILED(ReadTaskKind(instance, taskKind)))
         taskKind = 0;
+    // The items are read as file records only when they are a list of them.
+    VARTYPE type = VT_EMPTY;
+    if (items && (SafeArrayGetDim(items) != 1 || SafeArrayGetElemsize(items) != sizeof(CommandFileRecord) ||
+                  FAILED(SafeArrayGetVartype(items, &type)) || type != VT_RECORD))
+        ThrowComError(E_INVALIDARG, L"The items of the command are no list of files.");
     {
         TypedSafeArray<CommandFileRecord> list(TypedSafeArray<CommandFileRecord>::Attach{}, items, false);
         for (ULONG i = 0; i < list.Count(); ++i) {

@@ -1,4 +1,5 @@
 // CDVTaskAddIn::Run: the task run from the task values to the final state, with suspend, resume and cancel.
+#include <cstdio>
 #include <wrl/client.h>
 #include "cad/AddInText.h"
 #include "addin/CDVTaskAddIn.h"
@@ -31,6 +32,27 @@ void SetProgressText(IQorTaskInstance* instance, LONG position, const std::wstri
         ThrowIfFailed(hr);
 }
 
+std::wstring MissingValue(const wchar_t* name)
+{
+    return std::wstring(L"The task value \"") + name + L"\" is missing.";
+}
+
+std::wstring UnreadableValue(const wchar_t* name)
+{
+    return std::wstring(L"The task value \"") + name + L"\" could not be read.";
+}
+
+// The description a COM failure carries, or else its code.
+std::wstring FailureText(const _com_error& e)
+{
+    const _bstr_t description = e.Description();
+    if (description.length())
+        return static_cast<const wchar_t*>(description);
+    wchar_t code[40];
+    swprintf(code, 40, L"The task failed with the code 0x%08lX.", static_cast<unsigned long>(e.Error()));
+    return code;
+}
+
 std::wstring Extension(const std::wstring& path)
 {
     size_t dot = path.rfind(L'.');
@@ -56,11 +78,22 @@ HRESULT CDVTaskAddIn::Run(IQorVault* vault, QorCmd* cmd, SAFEARRAY** items)
     ComPtr<IQorTaskInstance> instance;
     if (!cmd->taskObject || FAILED(cmd->taskObject->QueryInterface(IID_PPV_ARGS(&instance))) || !instance)
         return E_POINTER;
-    HRESULT hr = ReadTaskKind(instance.Get(), true, m_taskKind);
-    if (FAILED(hr))
-        return hr;
-
+    m_runFailure.clear();
     TaskSourceFiles files;
+    HRESULT hr;
+    try {
+        hr = ReadTaskKind(instance.Get(), true, m_taskKind);
+    } catch (const _com_error& e) {
+        hr = e.Error();
+    }
+    if (FAILED(hr)) {
+        // Reported as every failed run is, with no file list left from an earlier run.
+        m_runFailure = UnreadableValue(L"__type");
+        m_fileList.Init(vault, m_taskKind, false);
+        ReportResult(instance.Get(), hr, files);
+        return hr;
+    }
+
     HRESULT runResult;
     {
         m_manager.DisableCadAddIns(false);
@@ -78,28 +111,38 @@ HRESULT CDVTaskAddIn::RunTask(IQorVault* vault, IQorTaskInstance* instance, QorC
                               TaskSourceFiles& files)
 {
     std::wstring script;
+    const wchar_t* reading = nullptr;  // the task value being read and converted
+    const auto failed = [this](HRESULT hr, const std::wstring& text) {
+        m_runFailure = text;
+        return hr;
+    };
     try {
         ScopedVariant value;
-        HRESULT hr = ReadValue(instance, L"ReplaceOutput", value);
+        reading = L"ReplaceOutput";
+        HRESULT hr = ReadValue(instance, reading, value);
         if (FAILED(hr))
-            return hr;
+            return failed(hr, UnreadableValue(reading));
         const bool replaceOutput = hr == S_OK && TaskValueBoolean(value.get());
+        reading = nullptr;
         hr = m_fileList.Init(vault, m_taskKind, replaceOutput);
         if (FAILED(hr))
-            return hr;
-        hr = ReadValue(instance, L"__script", value);
+            return failed(hr, L"The vault's root folder could not be read.");
+        reading = L"__script";
+        hr = ReadValue(instance, reading, value);
         if (hr == S_FALSE)
-            return E_UNEXPECTED;
+            return failed(E_UNEXPECTED, MissingValue(reading));
         if (FAILED(hr))
-            return hr;
+            return failed(hr, UnreadableValue(reading));
         script = TaskValueText(value.get());
-        hr = ReadValue(instance, L"__dv_version", value);
+        reading = L"__dv_version";
+        hr = ReadValue(instance, reading, value);
         if (FAILED(hr))
-            return hr;
+            return failed(hr, UnreadableValue(reading));
         const int year = hr == S_OK ? TaskValueInteger(value.get()) : 0;
+        reading = nullptr;
         m_manager.SetRunOptions(&m_fileList, m_taskKind, instance, year);
     } catch (const _com_error& e) {
-        return e.Error();
+        return failed(e.Error(), reading ? UnreadableValue(reading) : FailureText(e));
     }
 
     HRESULT runResult = S_OK;
@@ -149,6 +192,8 @@ HRESULT CDVTaskAddIn::RunTask(IQorVault* vault, IQorTaskInstance* instance, QorC
         runResult = e.Error();
         if (runResult == CancelRequested)
             cmd->cancel = -1;
+        else if (files.empty())
+            m_runFailure = FailureText(e);  // before any file: the items, the log or the vault
     }
 
     // The closing steps run after a failure or cancel too. The closing of the application replaces a cancel's
@@ -186,6 +231,7 @@ HRESULT CDVTaskAddIn::CheckThemeAccess(IQorTaskInstance* instance, const TaskFil
         ThrowIfFailed(hr);
         if (hr == S_FALSE) {
             result = E_UNEXPECTED;
+            m_runFailure = MissingValue(L"FileFormat");
         } else if (_wcsicmp(TaskValueText(value.get()).c_str(), AddInText(185, L"3D PDF - MBD (*.pdf)").c_str()) == 0 &&
                    record.isNative) {
             const std::wstring extension = Extension(record.path);
@@ -196,10 +242,12 @@ HRESULT CDVTaskAddIn::CheckThemeAccess(IQorTaskInstance* instance, const TaskFil
             if (name) {
                 hr = ReadValue(instance, name, value);
                 ThrowIfFailed(hr);
-                if (hr == S_FALSE)
+                if (hr == S_FALSE) {
                     result = E_UNEXPECTED;
-                else
+                    m_runFailure = MissingValue(name);
+                } else {
                     themePath = TaskValueText(value.get());
+                }
             }
             if (result == S_OK && !themePath.empty() && !m_fileList.CanAccessVaultPath(themePath)) {
                 const ScopedBstr message(NoThemePermission);
@@ -214,6 +262,7 @@ HRESULT CDVTaskAddIn::CheckThemeAccess(IQorTaskInstance* instance, const TaskFil
         }
     } catch (const _com_error& e) {
         result = e.Error();
+        m_runFailure = FailureText(e);
     }
     if (result != S_OK)
         m_manager.CloseCad(true, S_OK);
@@ -252,7 +301,9 @@ HRESULT CDVTaskAddIn::ReportResult(IQorTaskInstance* instance, HRESULT runResult
     LONG state = runResult != 0 ? TaskState_Failed : TaskState_Finished;
     std::wstring message;
     if (runResult != 0) {
-        message = files.empty() ? AddInText(143, L"No file selected.") : m_manager.ErrorText();
+        message = !m_runFailure.empty() ? m_runFailure
+                  : files.empty()         ? AddInText(143, L"No file selected.")
+                                          : m_manager.ErrorText();
     } else if (m_fileList.HasErrors()) {
         state = TaskState_Failed;
         message = AddInText(165, L"Task finished with errors. Please see the log-file for more details.");

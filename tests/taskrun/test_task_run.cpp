@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include "CAtlDllModule.h"
 #include "CComObject.h"
 #include "addin/CDVTaskAddIn.h"
@@ -391,3 +392,99 @@ TEST_F(TaskRunTest, ThemeWithoutPermissionEndsTheRunBeforeTheMacro)
 }
 
 }  // namespace
+
+namespace {
+
+// A VARIANT holding a 2 x 2 array of VARIANTs: a value of no type a task value converts from.
+HostVariant Grid()
+{
+    SAFEARRAYBOUND bounds[2] = {{2, 0}, {2, 0}};
+    VARIANT grid;
+    VariantInit(&grid);
+    grid.vt = VT_ARRAY | VT_VARIANT;
+    grid.parray = SafeArrayCreate(VT_VARIANT, 2, bounds);
+    HostVariant value(grid);
+    VariantClear(&grid);
+    return value;
+}
+
+// Runs the instance with an items array of the test's making, which the add-in may replace; the caller
+// destroys what the slot holds afterwards.
+HRESULT RunWithItems(testhost::TestHost& host, IQorAddIn5* addIn, TaskRecord& instance, SAFEARRAY*& items)
+{
+    ComPtr<IDispatch> object = host.TaskInstanceObject(instance);
+    ComPtr<IQorVault> vault = host.Vault();
+    QorCmd record = {};
+    record.type = 43;
+    record.vault = vault.Get();
+    record.taskObject = object.Get();
+    return addIn->HandleCommand(&record, &items);
+}
+
+}  // namespace
+
+// Task values a run cannot use, and items that are no list of files: the run fails as every failed run
+// does, with the failure state, a message that says what was wrong and the failure code for the host.
+TEST_F(TaskRunTest, BadTaskValuesEndTheRunWithTheFailureStateAndWhatWasWrong)
+{
+    const long bracket = AddPart(L"bracket.dvxprt");
+    const auto set = [](const wchar_t* name, HostVariant value) {
+        return [=](TaskRecord& task) { task.values[name] = value; };
+    };
+    const auto erase = [](const wchar_t* name) { return [=](TaskRecord& task) { task.values.erase(name); }; };
+    struct Case {
+        const char* reason;
+        long kind;
+        std::function<void(TaskRecord&)> spoil;
+        HRESULT result;
+        long state;
+        const wchar_t* message;
+    };
+    const Case cases[] = {
+        {"no task values at all", 3, [](TaskRecord& task) { task.values.clear(); }, E_UNEXPECTED, TaskState_Failed,
+         L"The task value \"__script\" is missing."},
+        {"a kind of no number", 3, set(L"__type", Grid()), DISP_E_TYPEMISMATCH, TaskState_Failed,
+         L"The task value \"__type\" could not be read."},
+        {"a macro of no text", 3, set(L"__script", Grid()), DISP_E_TYPEMISMATCH, TaskState_Failed,
+         L"The task value \"__script\" could not be read."},
+        {"a version of no number", 3, set(L"__dv_version", Grid()), DISP_E_TYPEMISMATCH, TaskState_Failed,
+         L"The task value \"__dv_version\" could not be read."},
+        {"a replace flag of no boolean", 3, set(L"ReplaceOutput", Grid()), DISP_E_TYPEMISMATCH, TaskState_Failed,
+         L"The task value \"ReplaceOutput\" could not be read."},
+        {"a conversion without its format", 1, erase(L"FileFormat"), E_UNEXPECTED, TaskState_Failed,
+         L"The task value \"FileFormat\" is missing."},
+        {"a format of no text", 1, set(L"FileFormat", Grid()), DISP_E_TYPEMISMATCH, TaskState_Failed,
+         L"The task value could not be converted."},
+        {"a kind of no known number runs as a script task", 3, set(L"__type", HostVariant::Int(999)), S_OK,
+         TaskState_Finished, L""},
+        {"a selection list of malformed XML is only written by the run", 3,
+         set(L"__selection_list", HostVariant::Text(L"<list><file")), S_OK, TaskState_Finished, L""},
+        {"a selection list of an array too", 3, set(L"__selection_list", Grid()), S_OK, TaskState_Finished, L""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        TaskRecord& instance = NewInstance(c.kind, c.kind == 1 ? ConvertScript : LogScript);
+        c.spoil(instance);
+        EXPECT_EQ(c.result, RunResult(instance, {bracket}));
+        ASSERT_FALSE(instance.stateReports.empty());
+        const testhost::TaskStateReport& report = instance.stateReports.back();
+        EXPECT_EQ(c.state, report.state);
+        EXPECT_EQ(c.message, report.message);
+        EXPECT_EQ(c.result, report.code);
+    }
+
+    // Items that are no list of file records are not read as such.
+    const int macros = CountSimLog(L"call RunMacroFileReportingError");
+    SAFEARRAYBOUND bounds[2] = {{2, 0}, {2, 0}};
+    SAFEARRAY* arrays[] = {SafeArrayCreate(VT_VARIANT, 2, bounds), SafeArrayCreateVector(VT_BSTR, 0, 2),
+                           SafeArrayCreateVector(VT_I4, 0, 64)};
+    for (SAFEARRAY* items : arrays) {
+        TaskRecord& instance = NewInstance(3, LogScript);
+        EXPECT_EQ(E_INVALIDARG, RunWithItems(host, addIn, instance, items));
+        ASSERT_FALSE(instance.stateReports.empty());
+        EXPECT_EQ(TaskState_Failed, instance.stateReports.back().state);
+        EXPECT_EQ(L"The items of the command are no list of files.", instance.stateReports.back().message);
+        SafeArrayDestroy(items);
+    }
+    EXPECT_EQ(macros, CountSimLog(L"call RunMacroFileReportingError")) << "no macro ran for any of them";
+}
