@@ -198,3 +198,66 @@ TEST(Shell, RefusesAnOutsideValueThatCouldChangeTheCommandLine)
     run.action.variables.GetTail()->SetValue(L"c\nd");
     EXPECT_TRUE(shell.Execute(run.data) == false) << "a line break in an outside value";
 }
+
+// The command interpreter, however it is named, and the batch files it runs: a value from outside that
+// holds one of its special characters is refused, quoted or not; a plain one passes.
+TEST(Shell, OutsideValuesReachTheInterpreterOnlyWithoutItsSpecialCharacters)
+{
+    RunFixture run;
+    const std::wstring folder = run.root.Path();
+    const std::wstring ran = folder + L"\\ran.txt", injected = folder + L"\\inj.txt";
+    {
+        const char line[] = "@echo %1> \"%~dp0ran.txt\"\r\n";
+        HANDLE batch = CreateFileW((folder + L"\\echo.bat").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(batch, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        WriteFile(batch, line, sizeof(line) - 1, &written, nullptr);
+        CloseHandle(batch);
+    }
+    wchar_t system[MAX_PATH];
+    GetSystemDirectoryW(system, MAX_PATH);
+    const std::wstring interpreter = std::wstring(system) + L"\\cmd.exe";
+    run.AddVariable(L"folder", Variable::StaticString, folder.c_str());
+    Variable& value = run.AddVariable(L"V", Variable::RuntimeValue, L"");
+    CmdShell& shell = run.AddCommand<CmdShell>();
+    shell.verb = L"open";
+    shell.waitUntilDone = 1;
+    run.data.action = &run.action;
+
+    const std::wstring unquoted = L"/c echo %V%> \"%folder%\\ran.txt\"";
+    const std::wstring quoted = L"/c echo \"%V%\"> \"%folder%\\ran.txt\"";
+    const std::wstring ampersand = L"a & echo INJ> " + injected;
+    const std::wstring quote = L"a\" & echo INJ> \"" + injected + L"\" & rem \"";
+    const std::wstring dottedInterpreter = interpreter + L".";
+    struct Case {
+        const char* reason;
+        std::wstring file, parameters, value;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"a number", L"cmd.exe", unquoted, L"12", true},
+        {"a folder with blanks", interpreter, quoted, L"C:\\a folder\\b", true},
+        {"an unquoted ampersand", L"cmd.exe", unquoted, ampersand, false},
+        {"a quote that ends the quoting", interpreter, quoted, quote, false},
+        {"the interpreter named with a trailing dot", dottedInterpreter, unquoted, ampersand, false},
+        {"the interpreter in other letters", L"CMD", unquoted, ampersand, false},
+        {"a variable of the interpreter, expanded inside quotes", L"cmd.exe", quoted, L"%PATH%", false},
+        {"delayed expansion", L"cmd.exe", quoted, L"!PATH!", false},
+        {"a pipe", L"cmd.exe", unquoted, L"a | echo", false},
+        {"parentheses and a caret", L"cmd.exe", quoted, L"(a^)", false},
+        {"a batch file with a plain value", L"%folder%\\echo.bat", L"\"%V%\"", L"a value", true},
+        {"a batch file and a quote", L"%folder%\\echo.bat", L"\"%V%\"", quote, false},
+        {"a batch file named without its extension", L"%folder%\\echo", L"\"%V%\"", quote, false},
+        {"a batch file of the other type, in capitals", L"%folder%\\ECHO.CMD", L"\"%V%\"", ampersand, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        DeleteFileW(ran.c_str());
+        shell.file = c.file.c_str();
+        shell.parameters = c.parameters.c_str();
+        value.SetValue(c.value.c_str());
+        EXPECT_EQ(shell.Execute(run.data), c.runs);
+        EXPECT_EQ(Exists(ran), c.runs);
+        EXPECT_FALSE(Exists(injected));
+    }
+}

@@ -1,9 +1,10 @@
-// The run of the shell command: the verb table, the shell request and the guard of command lines.
+// The run of the shell command: the verb table, the shell request and the guard of the command interpreter.
 #include <windows.h>
 #include <shellapi.h>
 #include <shlwapi.h>
 #include <map>
 #include <string>
+#include <vector>
 #include "model/ActionData.h"
 #include "expand/VarHandler.h"
 #include "commands/WaitShellCommands.h"
@@ -25,20 +26,69 @@ std::wstring Trimmed(const std::wstring& text)
     return text.substr(first, text.find_last_not_of(L' ') - first + 1);
 }
 
-// True when the file is the command interpreter (cmd or cmd.exe, with or without a folder).
-bool IsCommandInterpreter(const std::wstring& file)
+// The canonical full path of a file: trailing dots and blanks removed as the file system does, short
+// names resolved when the file exists.
+std::wstring CanonicalPath(const std::wstring& file)
 {
-    const size_t slash = file.find_last_of(L"\\/");
-    const std::wstring name = Trimmed(slash == std::wstring::npos ? file : file.substr(slash + 1));
-    return ::lstrcmpiW(name.c_str(), L"cmd.exe") == 0 || ::lstrcmpiW(name.c_str(), L"cmd") == 0;
+    std::vector<wchar_t> full(MAX_PATH);
+    DWORD length = ::GetFullPathNameW(file.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (length >= full.size()) {
+        full.resize(length);
+        length = ::GetFullPathNameW(file.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    }
+    if (length == 0 || length >= full.size())
+        return file;
+    std::wstring path(full.data(), length);
+    std::vector<wchar_t> longPath(MAX_PATH);
+    length = ::GetLongPathNameW(path.c_str(), longPath.data(), static_cast<DWORD>(longPath.size()));
+    if (length >= longPath.size()) {
+        longPath.resize(length);
+        length = ::GetLongPathNameW(path.c_str(), longPath.data(), static_cast<DWORD>(longPath.size()));
+    }
+    return length && length < longPath.size() ? std::wstring(longPath.data(), length) : path;
 }
 
-// An outside stretch with a double quote or a line break could end the administrator's quoting.
+bool EqualsNoCase(const std::wstring& a, const wchar_t* b)
+{
+    return ::lstrcmpiW(a.c_str(), b) == 0;
+}
+
+// True when a file of that name is found through the search path with the extension appended.
+bool FoundWith(const std::wstring& name, const wchar_t* extension)
+{
+    wchar_t found[MAX_PATH];
+    const DWORD length = ::SearchPathW(nullptr, name.c_str(), extension, MAX_PATH, found, nullptr);
+    return length > 0 && length < MAX_PATH;
+}
+
+// True when the shell would hand the file to the command interpreter: the interpreter itself (by name,
+// or by its canonical path in the system folder), or a file of a type it runs (.bat, .cmd), also one
+// that a name without extension finds.
+bool RunsThroughInterpreter(const std::wstring& file)
+{
+    const std::wstring path = CanonicalPath(Trimmed(file));
+    const size_t slash = path.find_last_of(L"\\/");
+    const std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+    if (EqualsNoCase(name, L"cmd.exe") || EqualsNoCase(name, L"cmd"))
+        return true;
+    wchar_t system[MAX_PATH];
+    const UINT length = ::GetSystemDirectoryW(system, MAX_PATH);
+    if (length && length < MAX_PATH && EqualsNoCase(path, CanonicalPath(std::wstring(system) + L"\\cmd.exe").c_str()))
+        return true;
+    const size_t dot = name.rfind(L'.');
+    if (dot == std::wstring::npos)
+        return FoundWith(Trimmed(file), L".bat") || FoundWith(Trimmed(file), L".cmd");
+    const std::wstring extension = name.substr(dot);
+    return EqualsNoCase(extension, L".bat") || EqualsNoCase(extension, L".cmd");
+}
+
+// The interpreter expands %...% and, with delayed expansion, !...! even inside quotes before it parses
+// a line, so no quoting makes these characters of an outside value safe: such a value is refused.
 bool HasUnsafeOutside(const ExpandedText& text)
 {
     for (const ExpandedText::Stretch& stretch : text.OutsideStretches()) {
         const std::wstring part = text.Text().substr(stretch.start, stretch.length);
-        if (part.find_first_of(L"\"\r\n") != std::wstring::npos)
+        if (part.find_first_of(L"\"&|<>^%!()\r\n") != std::wstring::npos)
             return true;
     }
     return false;
@@ -72,7 +122,7 @@ bool CmdShell::Execute(ActionData& data)
     const ExpandedText expandedVerb = handler.Expand(verb, false);
     const ExpandedText expandedFile = handler.Expand(file, false);
     const ExpandedText expandedParameters = handler.Expand(parameters, false);
-    if ((mode == 1 || IsCommandInterpreter(expandedFile.Text())) &&
+    if ((mode == 1 || RunsThroughInterpreter(expandedFile.Text())) &&
         (HasUnsafeOutside(expandedVerb) || HasUnsafeOutside(expandedFile) || HasUnsafeOutside(expandedParameters)))
         return false;
 
