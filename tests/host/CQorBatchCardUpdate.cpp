@@ -1,6 +1,7 @@
 // CQorBatchCardUpdate: the batch card update utility of the test vault (IQorBatchCardUpdate and
 // IQorBatchCardUpdateFolders, one pointer): values set by variable id, written on Commit, which
-// reports each value it could not write.
+// reports each value it could not write. A file value goes to the configuration named, or with the
+// flag for all configurations to the file's own values and every configuration it has.
 #include <atomic>
 #include "DispatchStub.h"
 #include "HostObjects.h"
@@ -12,6 +13,8 @@ namespace {
 
 // Variable flags under which a value may be written without the file being checked out.
 constexpr long kWritableWithoutCheckOut = 0x4 | 0x8;
+// The file value flag that writes every configuration of the file, whatever configuration is named.
+constexpr long kAllConfigurations = 0x2;
 
 class CQorBatchCardUpdate final : public DispatchStub<IQorBatchCardUpdateFolders> {
 public:
@@ -34,6 +37,7 @@ private:
         long folderId;  // 0 for a file value
         long variableId;
         std::wstring configuration;
+        long flags;
         HostVariant value;
     };
     ~CQorBatchCardUpdate() = default;
@@ -71,7 +75,7 @@ HRESULT CQorBatchCardUpdate::SetFileValue(long fileId, long variableId, VARIANT 
 {
     return m_host->Run(L"IQorBatchCardUpdate::SetFileValue", Args(fileId, variableId, value, configuration, flags),
                        [&] {
-        m_pending.push_back(Pending{fileId, 0, variableId, TextOf(configuration), HostVariant(value)});
+        m_pending.push_back(Pending{fileId, 0, variableId, TextOf(configuration), flags, HostVariant(value)});
         return S_OK;
     });
 }
@@ -79,7 +83,7 @@ HRESULT CQorBatchCardUpdate::SetFileValue(long fileId, long variableId, VARIANT 
 HRESULT CQorBatchCardUpdate::SetFolderValue(long folderId, long variableId, VARIANT value, long flags)
 {
     return m_host->Run(L"IQorBatchCardUpdateFolders::SetFolderValue", Args(folderId, variableId, value, flags), [&] {
-        m_pending.push_back(Pending{0, folderId, variableId, L"", HostVariant(value)});
+        m_pending.push_back(Pending{0, folderId, variableId, L"", flags, HostVariant(value)});
         return S_OK;
     });
 }
@@ -101,7 +105,13 @@ HRESULT CQorBatchCardUpdate::Write(const Pending& pending)
         return kQorFileNotFound;
     if (!(variable->flags & kWritableWithoutCheckOut) && file->checkedOutUserId != model.loggedInUserId)
         return kQorFileNotLockedByYou;
-    model.SetCardValue(pending.fileId, variable->name, pending.configuration, pending.value);
+    if (!(pending.flags & kAllConfigurations)) {
+        model.SetCardValue(pending.fileId, variable->name, pending.configuration, pending.value);
+        return S_OK;
+    }
+    model.SetCardValue(pending.fileId, variable->name, L"", pending.value);
+    for (const std::wstring& configuration : file->configurations)
+        model.SetCardValue(pending.fileId, variable->name, configuration, pending.value);
     return S_OK;
 }
 

@@ -155,22 +155,127 @@ TEST(SetCardVariables, WritesTheCurrentFileByConfigurationOrForAll)
 {
     CardRun run;
     run.action.SetName(L"Stamp");
+    run.host.Model().File(run.fileId).configurations = {L"Default", L"Big", L"Small"};
     run.CheckOut(run.fileId);
     run.SetCurrentFile(run.fileId, L"a.txt");
     CmdSetCardVar& command = run.AddSetCard(L"Description", 1, L"%text%");
     MessageBoxAnswers boxes;
     run.Run();
-    EXPECT_EQ(run.FileValue(run.fileId, L"Description"), L"VT_BSTR:from action");
-    const std::vector<testhost::HostCall> calls = run.host.CallsTo(L"SetFileValue");
+    for (const wchar_t* configuration : {L"", L"Default", L"Big", L"Small"})
+        EXPECT_EQ(run.FileValue(run.fileId, L"Description", configuration), L"VT_BSTR:from action")
+            << "without configurations the value goes to all of them: \"" << configuration << "\"";
+    std::vector<testhost::HostCall> calls = run.host.CallsTo(L"SetFileValue");
     ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].args.at(3), L"(null)") << "no configuration named";
+    EXPECT_EQ(calls[0].args.at(4), L"3");
 
     command.configurations.AddTail(L"Default");
     command.configurations.AddTail(L"Big");
     command.value = L"per configuration";
+    run.host.ClearCalls();
     run.Run();
     EXPECT_EQ(run.FileValue(run.fileId, L"Description", L"Default"), L"VT_BSTR:per configuration");
     EXPECT_EQ(run.FileValue(run.fileId, L"Description", L"Big"), L"VT_BSTR:per configuration");
+    EXPECT_EQ(run.FileValue(run.fileId, L"Description", L"Small"), L"VT_BSTR:from action") << "not named";
+    EXPECT_EQ(run.FileValue(run.fileId, L"Description"), L"VT_BSTR:from action") << "the file's own value";
+    calls = run.host.CallsTo(L"SetFileValue");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].args.at(3), L"Default");
+    EXPECT_EQ(calls[1].args.at(3), L"Big");
+    for (const testhost::HostCall& call : calls)
+        EXPECT_EQ(call.args.at(4), L"0") << "one configuration each";
     EXPECT_TRUE(boxes.Shown().empty());
+}
+
+// Who may write: the check-out state of the file against the variable's attribute bits 0x4 and 0x8.
+TEST(SetCardVariables, CheckOutRulesByVariableAndHolder)
+{
+    enum Holder { Nobody, TheUser, AnotherUser };
+    struct Case {
+        const char* reason;
+        long variableFlags;
+        Holder holder;
+        bool written;
+    };
+    const Case cases[] = {
+        {"no bit, not checked out", 0, Nobody, false},
+        {"no bit, checked out by the user", 0, TheUser, true},
+        {"no bit, checked out by another user", 0, AnotherUser, false},
+        {"bit 0x4, not checked out", 0x4, Nobody, true},
+        {"bit 0x4, checked out by the user", 0x4, TheUser, true},
+        {"bit 0x4, checked out by another user", 0x4, AnotherUser, false},
+        {"bit 0x8, not checked out", 0x8, Nobody, true},
+        {"bit 0x8, checked out by another user", 0x8, AnotherUser, false},
+        {"other bits only", 0x1 | 0x2 | 0x10, Nobody, false},
+    };
+    for (const Case& c : cases) {
+        CardRun run;
+        run.action.SetName(L"Stamp");
+        run.host.Model().AddVariable(L"Free", 1, c.variableFlags);
+        if (c.holder == TheUser)
+            run.CheckOut(run.fileId);
+        if (c.holder == AnotherUser)
+            run.host.Model().CheckOut(run.fileId, run.folderId, run.host.Model().AddUser(L"Other"), L"PC2");
+        run.SetCurrentFile(run.fileId, L"a.txt");
+        run.AddSetCard(L"Free", 1, L"x");
+        MessageBoxAnswers boxes;
+        if (!c.written)
+            boxes.Answer(IDOK);
+        run.Run();
+        EXPECT_EQ(run.FileValue(run.fileId, L"Free"), c.written ? L"VT_BSTR:x" : L"<none>") << c.reason;
+        EXPECT_EQ(run.host.CallsTo(L"SetFileValue").size(), c.written ? 1u : 0u) << c.reason;
+        ASSERT_EQ(boxes.Shown().size(), c.written ? 0u : 1u) << c.reason;
+        if (c.written)
+            continue;
+        EXPECT_NE(boxes.Shown()[0].text.find(L"you must check out the file"), std::wstring::npos) << c.reason;
+        EXPECT_EQ(boxes.Shown()[0].owner, run.owner.Get()) << c.reason << ": the run's window owns the box";
+    }
+}
+
+// A file named by its path: a vault file is written as the current file would be; a path outside the vault
+// is named as it was configured.
+TEST(SetCardVariables, FileNamedByPath)
+{
+    struct Case {
+        const char* reason;
+        const wchar_t* path;  // below the vault root, through %root%
+        bool checkedOut;
+        int answer;
+        const wchar_t* box;   // the start of the one box, or null
+        bool written;
+    };
+    const Case cases[] = {
+        {"a checked-out vault file", L"%root%\\Proj\\a.txt", true, 0, nullptr, true},
+        {"a vault file not checked out, answered with OK to All", L"%root%\\Proj\\a.txt", false, 101,
+         L"Action: Stamp\r\nCannot set card variables for file a.txt, you must check out", false},
+        {"a file outside the vault", L"%root%\\Proj\\loose.txt", true, IDOK,
+         L"Action: Stamp\r\nError, file %root%\\Proj\\loose.txt doesn't exist.", false},
+    };
+    for (const Case& c : cases) {
+        CardRun run;
+        run.action.SetName(L"Stamp");
+        run.AddVariable(L"root", Variable::StaticString, run.root.Path().c_str());
+        if (c.checkedOut)
+            run.CheckOut(run.fileId);
+        CmdSetCardVar& command = run.AddSetCard(L"Description", 1, L"by path");
+        command.target = 1;
+        command.filePath = c.path;
+        MessageBoxAnswers boxes;
+        if (c.answer)
+            boxes.Answer(c.answer);
+        run.Run();
+        EXPECT_EQ(run.FileValue(run.fileId, L"Description"), c.written ? L"VT_BSTR:by path" : L"<none>") << c.reason;
+        ASSERT_EQ(boxes.Shown().size(), c.box ? 1u : 0u) << c.reason;
+        if (!c.box)
+            continue;
+        EXPECT_EQ(boxes.Shown()[0].text.substr(0, wcslen(c.box)), c.box) << c.reason;
+        EXPECT_EQ(boxes.Shown()[0].owner, run.owner.Get()) << c.reason;
+        // "OK to All" silences its kind of message for the rest of the run only.
+        if (c.answer != 101)
+            boxes.Answer(IDOK);
+        command.Execute(run.data);
+        EXPECT_EQ(boxes.Shown().size(), c.answer == 101 ? 1u : 2u) << c.reason;
+    }
 }
 
 TEST(SetCardVariables, ChecksTheVariableAndTheValue)
