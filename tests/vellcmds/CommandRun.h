@@ -5,11 +5,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 #include "model/Action.h"
 #include "model/ActionData.h"
 #include "HostTestFixture.h"
 #include "MessageBoxAnswers.h"
+#include "OwnerWindow.h"
 #include "model/Variable.h"
 #include "expand/VarHandler.h"
 
@@ -28,8 +30,38 @@ private:
     std::function<void(ActionData&)> m_fn;
 };
 
+// The argument of a host method that carries the window, or -1 for a method without one.
+inline int WindowArgument(const std::wstring& method)
+{
+    static const std::pair<const wchar_t*, int> windows[] = {
+        {L"IQorFile::CheckOut", 1},       {L"IQorFile::CheckIn", 0},      {L"IQorFile::GetLocalCopy", 0},
+        {L"IQorFile::Rename", 0},         {L"IQorFile::Move", 0},         {L"IQorFolder::DeleteFile", 0},
+        {L"IQorFolder::AddFolder", 0},    {L"IQorFolder::AddFile", 0},    {L"IQorVault::BrowseForFolder", 0},
+        {L"IQorVault::BrowseForFiles", 0},
+    };
+    for (const auto& entry : windows)
+        if (method == entry.first)
+            return entry.second;
+    return -1;
+}
+
+// Every run has an owner window; after each test, every message box it showed and every host call that
+// takes a window must have had that window.
 class CommandRun : public HostTestFixture {
 protected:
+    void TearDown() override
+    {
+        for (const ShownMessageBox& box : boxes.Shown())
+            EXPECT_EQ(box.owner, owner.Get()) << "the box \"" << testing::PrintToString(box.text) << "\"";
+        const std::wstring window = std::to_wstring(HandleToLong(owner.Get()));
+        for (const testhost::HostCall& call : host.Calls()) {
+            const int at = WindowArgument(call.method);
+            if (at >= 0) {
+                EXPECT_EQ(call.args.at(at), window) << testing::PrintToString(call.method) << " gets the owner window";
+            }
+        }
+    }
+
     // Appends a command of the class to the action.
     template <class C>
     C& Add()
@@ -88,6 +120,7 @@ protected:
         data.folderId = folderId;
         data.action = &action;
         data.configuration = configuration;
+        data.parentWindow = owner.Get();
         return action.Run(data);
     }
 
@@ -124,6 +157,7 @@ protected:
         return texts;
     }
 
+    OwnerWindow owner;
     Action action;
     CList<CString> names;
     CList<long> ids;

@@ -137,6 +137,7 @@ TEST_F(RegistryCommand, FailedWriteIsReported)
     CmdRegistry& command = static_cast<CmdRegistry&>(*action.commands.GetHead());
     ActionData data;
     data.action = &action;
+    data.parentWindow = owner.Get();
     EXPECT_FALSE(command.Execute(data));
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text.rfind(L"Write registry value : " + keyPath + L"\n", 0), 0u) << "with the reason";

@@ -5,6 +5,7 @@
 #include "model/Action.h"
 #include "model/ActionData.h"
 #include "AfxModuleState.h"
+#include "OwnerWindow.h"
 #include "TestHost.h"
 
 struct RunFixture {
@@ -18,6 +19,7 @@ struct RunFixture {
         data.flags = &flags;
         data.parents = &parents;
         data.selectedFolders = &selected;
+        data.parentWindow = owner.Get();
     }
     Variable& AddVariable(const wchar_t* name, int type, const wchar_t* value)
     {
@@ -62,6 +64,7 @@ struct RunFixture {
 
     testhost::TempFolder root;
     testhost::TestHost host;
+    OwnerWindow owner;
     Action action;
     CList<CString> names;
     CList<long> ids;
