@@ -1,6 +1,8 @@
 // The file and folder commands inside action runs: local and vault copies, moves, deletes and new folders.
 #include "CommandRun.h"
+#include <functional>
 #include "commands/FileCommands.h"
+#include "commands/VaultFileCommands.h"
 
 namespace {
 
@@ -300,6 +302,115 @@ TEST_F(FileCommands, CardValuesCannotRedirectAPath)
     Add<CmdDeleteFile>().path = Local(L"Projects\\%Project%\\keep.txt").c_str();
     EXPECT_TRUE(Run());
     EXPECT_TRUE(Exists(Local(L"keep.txt")));
+}
+
+// Every path argument of every command that takes one: a card value of ".." after "Projects\\" would lead
+// the command out of the folder its administrator chose. Each command is refused and nothing happens there.
+TEST_F(FileCommands, NoPathArgumentCanBeRedirected)
+{
+    const std::wstring redirected = Local(L"Projects\\%Project%\\");  // leads to the local folder itself
+    CreateDirectoryW(Local(L"Projects").c_str(), nullptr);
+    for (const wchar_t* name : {L"src.txt", L"old1.txt", L"old2.txt", L"del.txt"})
+        WriteFileBytes(Local(name), "x");
+    WriteFileBytes(Local(L"template.txt"), "line\n");
+    CreateDirectoryW(Local(L"dir1").c_str(), nullptr);
+    CreateDirectoryW(Local(L"dir2").c_str(), nullptr);
+    const long part = host.Model().AddFile(testhost::VaultModel::RootFolderId, L"part.txt", "p");
+    const long projects = host.Model().AddFolder(testhost::VaultModel::RootFolderId, L"Projects");
+    const long inProjects = host.Model().AddFile(projects, L"p2.txt", "p");
+
+    struct Case {
+        const char* reason;
+        std::function<void()> add;
+        std::wstring untouched;  // what the command would have made (or deleted) when let through
+        const wchar_t* box;      // the start of its box; null for none
+    };
+    const Case cases[] = {
+        {"copy source", [&] { AddCopy(redirected + L"src.txt", Local(L"copy1.txt")); }, Local(L"copy1.txt"),
+         L"Error copying file : "},
+        {"copy destination", [&] { AddCopy(Local(L"src.txt"), redirected + L"copy2.txt"); }, Local(L"copy2.txt"),
+         L"Error copying file : "},
+        {"move, old name",
+         [&] {
+             CmdMoveFile& move = Add<CmdMoveFile>();
+             move.oldName = (redirected + L"old1.txt").c_str();
+             move.newName = Local(L"moved1.txt").c_str();
+         },
+         Local(L"moved1.txt"), L"Error moving/renaming file : "},
+        {"move, new name",
+         [&] {
+             CmdMoveFile& move = Add<CmdMoveFile>();
+             move.oldName = Local(L"old2.txt").c_str();
+             move.newName = (redirected + L"moved2.txt").c_str();
+         },
+         Local(L"moved2.txt"), L"Error moving/renaming file : "},
+        {"rename in the vault, old name",
+         [&] {
+             CmdMoveFile& rename = Add<CmdMoveFile>();
+             rename.oldName = InRoot(L"Projects\\%Project%\\part.txt").c_str();
+             rename.newName = L"renamed.txt";
+         },
+         InRoot(L"renamed.txt"), L"Error moving/renaming file : "},
+        {"rename in the vault, new name",
+         [&] {
+             CmdMoveFile& rename = Add<CmdMoveFile>();
+             rename.oldName = InRoot(L"Projects\\p2.txt").c_str();
+             rename.newName = InRoot(L"Projects\\%Project%\\p2.txt").c_str();
+         },
+         L"", L"Error moving/renaming file : "},
+        {"create folder", [&] { Add<CmdCreateFolder>().folderPath = (redirected + L"newdir").c_str(); },
+         Local(L"newdir"), L"Error creating folder : "},
+        {"move folder, old name",
+         [&] {
+             CmdMoveFolder& move = Add<CmdMoveFolder>();
+             move.oldName = (redirected + L"dir1").c_str();
+             move.newName = Local(L"dir1moved").c_str();
+         },
+         Local(L"dir1moved"), L"Error moving/renaming folder : "},
+        {"move folder, new name",
+         [&] {
+             CmdMoveFolder& move = Add<CmdMoveFolder>();
+             move.oldName = Local(L"dir2").c_str();
+             move.newName = (redirected + L"dir2moved").c_str();
+         },
+         Local(L"dir2moved"), L"Error moving/renaming folder : "},
+        {"generate file, output",
+         [&] {
+             CmdGenerateFile& generate = Add<CmdGenerateFile>();
+             generate.outputPath = (redirected + L"gen1.txt").c_str();
+             generate.templatePath = Local(L"template.txt").c_str();
+         },
+         Local(L"gen1.txt"), L"Error generating parameter file.\n\n"},
+        {"generate file, template",
+         [&] {
+             CmdGenerateFile& generate = Add<CmdGenerateFile>();
+             generate.outputPath = Local(L"gen2.txt").c_str();
+             generate.templatePath = (redirected + L"template.txt").c_str();
+         },
+         Local(L"gen2.txt"), L"Error generating parameter file.\n\n"},
+        {"delete", [&] { Add<CmdDeleteFile>().path = (redirected + L"del.txt").c_str(); }, L"", nullptr},
+    };
+    SetCard(L"..");
+    for (const Case& c : cases) {
+        action.commands.RemoveAll();
+        c.add();
+        const size_t before = boxes.Shown().size();
+        if (c.box)
+            boxes.Answer(IDOK);
+        EXPECT_TRUE(Run());
+        ASSERT_EQ(boxes.Shown().size() - before, c.box ? 1u : 0u) << c.reason;
+        if (c.box) {
+            EXPECT_EQ(boxes.Shown().back().text.rfind(c.box, 0), 0u) << c.reason << ": " << boxes.Shown().back().text;
+        }
+        if (!c.untouched.empty()) {
+            EXPECT_FALSE(Exists(c.untouched)) << c.reason;
+        }
+    }
+    EXPECT_TRUE(Exists(Local(L"del.txt"))) << "delete";
+    EXPECT_EQ(host.Model().File(part).name, L"part.txt") << "the vault file keeps its name";
+    EXPECT_EQ(host.Model().File(inProjects).folderId, projects) << "the other stays in its folder";
+    EXPECT_TRUE(host.CallsTo(L"IQorFile::Rename").empty());
+    EXPECT_TRUE(host.CallsTo(L"IQorFile::Move").empty());
 }
 
 }  // namespace
