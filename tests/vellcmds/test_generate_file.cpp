@@ -73,16 +73,18 @@ TEST_F(GenerateFile, CounterGoesBeforeTheExtensionOfTheFileName)
     EXPECT_TRUE(Exists(Local(L"param0.txt"))) << "every run context counts from 0";
 }
 
-TEST_F(GenerateFile, CharactersOutsideTheCodePageLoseNoText)
+TEST_F(GenerateFile, CharactersOutsideTheCodePageBecomeItsDefaultCharacter)
 {
     WriteFileBytes(templatePath, "size=%Size% mm\n");
-    AddVariable(L"Size", Variable::RuntimeValue, L"\x03A9\x4E00 5");
+    // A letter that a best fit would turn into "A", and one that no Western code page has.
+    AddVariable(L"Size", Variable::RuntimeValue, L"\x0100\x4E00 5");
     AddGenerate(Local(L"out.txt"));
     EXPECT_TRUE(Run());
-    const std::string bytes = ReadFileBytes(Local(L"out.txt"));
-    ASSERT_GE(bytes.size(), 6u);
-    EXPECT_EQ(bytes.substr(0, 5), "size=");
-    EXPECT_EQ(bytes.substr(bytes.size() - 7), " 5 mm\r\n") << "the rest of the line is written";
+    CPINFOEXW codePage = {};
+    ASSERT_TRUE(GetCPInfoExW(CP_ACP, 0, &codePage));
+    const std::string missing = GetACP() == CP_UTF8 ? std::string("\xC4\x80\xE4\xB8\x80")
+                                                    : std::string(2, static_cast<char>(codePage.DefaultChar[0]));
+    EXPECT_EQ(ReadFileBytes(Local(L"out.txt")), "size=" + missing + " 5 mm\r\n");
 }
 
 TEST_F(GenerateFile, RefusesToWriteTheTemplateOverItself)
@@ -96,19 +98,104 @@ TEST_F(GenerateFile, RefusesToWriteTheTemplateOverItself)
 
 TEST_F(GenerateFile, AFailedWriteLeavesTheOldOutput)
 {
-    WriteFileBytes(Local(L"out.txt"), "old");
-    AddGenerate(Local(L"out.txt"), Local(L"missing-template.txt"));
-    boxes.Answer(IDOK);
-    EXPECT_TRUE(Run());
-    ASSERT_EQ(boxes.Shown().size(), 1u);
-    EXPECT_EQ(FirstBox().rfind(L"Error generating parameter file.\n\n", 0), 0u);
-    EXPECT_GT(FirstBox().size(), std::wstring(L"Error generating parameter file.\n\n").size()) << "with the reason";
-    EXPECT_EQ(ReadFileBytes(Local(L"out.txt")), "old");
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(Local(L"*.part*").c_str(), &found);
-    EXPECT_EQ(search, INVALID_HANDLE_VALUE) << "no partial file is left behind";
-    if (search != INVALID_HANDLE_VALUE)
-        FindClose(search);
+    struct Case {
+        const char* reason;
+        const wchar_t* templateName;
+        bool outputHeldOpen;  // by another program that lets others read it only
+    };
+    const Case cases[] = {
+        {"a template that cannot be read", L"missing-template.txt", false},
+        {"an output that cannot be replaced once the new text is written", L"template.txt", true},
+    };
+    const std::string old("old\r\n\0bytes", 12);
+    for (const Case& c : cases) {
+        action.commands.RemoveAll();
+        WriteFileBytes(Local(L"out.txt"), old);
+        AddGenerate(Local(L"out.txt"), Local(c.templateName));
+        HANDLE held = INVALID_HANDLE_VALUE;
+        if (c.outputHeldOpen)
+            held = CreateFileW(Local(L"out.txt").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
+                               nullptr);
+        const size_t before = boxes.Shown().size();
+        boxes.Answer(IDOK);
+        EXPECT_TRUE(Run());
+        if (held != INVALID_HANDLE_VALUE)
+            CloseHandle(held);
+        ASSERT_EQ(boxes.Shown().size(), before + 1) << c.reason;
+        const std::wstring& text = boxes.Shown().back().text;
+        EXPECT_EQ(text.rfind(L"Error generating parameter file.\n\n", 0), 0u) << c.reason;
+        EXPECT_GT(text.size(), std::wstring(L"Error generating parameter file.\n\n").size()) << "with the reason";
+        EXPECT_EQ(ReadFileBytes(Local(L"out.txt")), old) << c.reason << ": the old output byte for byte";
+        WIN32_FIND_DATAW found;
+        HANDLE search = FindFirstFileW(Local(L"out.txt?*").c_str(), &found);
+        EXPECT_EQ(search, INVALID_HANDLE_VALUE) << c.reason << ": no temporary file is left behind";
+        if (search != INVALID_HANDLE_VALUE)
+            FindClose(search);
+    }
+}
+
+// Each failure of a vault step has its message, with the file concerned and the vault's name and
+// description of the code; the box is answered and nothing else is shown.
+TEST_F(GenerateFile, VaultStepMessagesCarryTheVaultsErrorText)
+{
+    struct Case {
+        const char* reason;
+        bool vaultTemplate;
+        bool existingOutput;    // a vault file param.txt, else a new file new.txt in a vault folder
+        const wchar_t* failing;
+        HRESULT code;
+        const wchar_t* message;  // %s: the file concerned
+        bool aboutTemplate;
+        const wchar_t* errorText;
+    };
+    const Case cases[] = {
+        {"the template's check-out state", true, false, L"IQorFile::GetCheckedOutUserId", E_QOR_PERMISSION_DENIED,
+         L"Failed to check if the file '%s' is checked out.", true,
+         L"E_QOR_PERMISSION_DENIED\nYou don't have permission to perform this action."},
+        {"the template's latest version", true, false, L"IQorFile::GetLocalCopy", static_cast<HRESULT>(0x80040213),
+         L"Failed getting latest version of file '%s'.", true, L"E_QOR_FILE_NOT_FOUND\nThe file could not be found."},
+        {"the output's check-out", false, true, L"IQorFile::CheckOut", static_cast<HRESULT>(0x80040212),
+         L"Failed to check out the file '%s'.", false,
+         L"E_QOR_LOCKED_BY_ANOTHER_USER\nThe file is checked out by another user."},
+        {"adding the new output", false, false, L"IQorFolder::AddFile", static_cast<HRESULT>(0x8004020F),
+         L"Failed to add the file '%s' to vault.", false, L"E_QOR_NAME_ALREADY_EXISTS\nThe name already exists."},
+        {"checking the output in", false, true, L"IQorFile::CheckIn", static_cast<HRESULT>(0x80040210),
+         L"Failed to check in the file '%s'.", false,
+         L"E_QOR_FILE_NOT_LOCKED_BY_YOU\nThe file is not checked out by you."},
+        {"the current user", true, false, L"IQorUserMgr::GetLoggedInUser", E_FAIL,
+         L"Failed to get id of current user.", false, L"E_FAIL\nAn unspecified error occurred."},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        // Each case in a vault folder of its own.
+        const std::wstring name = L"Case" + std::to_wstring(++index);
+        const long folder = host.Model().AddFolder(testhost::VaultModel::RootFolderId, name);
+        std::wstring from = templatePath;
+        if (c.vaultTemplate) {
+            host.Model().AddFile(folder, L"template.txt", "line\n");
+            from = InRoot(name + L"\\template.txt");
+        }
+        std::wstring output = InRoot(name + L"\\new.txt");
+        if (c.existingOutput) {
+            host.Model().AddFile(folder, L"param.txt", "old");
+            output = InRoot(name + L"\\param.txt");
+        }
+        action.commands.RemoveAll();
+        AddGenerate(output, from);
+        host.FailNext(c.failing, c.code);
+        const size_t before = boxes.Shown().size();
+        boxes.Answer(IDOK);
+        EXPECT_TRUE(Run());
+        ASSERT_EQ(boxes.Shown().size(), before + 1) << c.reason;
+        std::wstring message = c.message;
+        const size_t at = message.find(L"%s");
+        if (at != std::wstring::npos)
+            message.replace(at, 2, c.aboutTemplate ? from : output);
+        const ShownMessageBox& box = boxes.Shown().back();
+        EXPECT_EQ(box.text, L"Error generating parameter file.\n\n " + message + L"\n\n" + c.errorText) << c.reason;
+        EXPECT_EQ(box.caption, L"Vell") << c.reason;
+        EXPECT_EQ(box.flags & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING)) << c.reason;
+    }
 }
 
 TEST_F(GenerateFile, OutputThatIsAVaultFileIsCheckedOutWrittenAndCheckedIn)
