@@ -7,6 +7,7 @@
 #include "DialogDriver.h"
 #include "commands/PromptCommands.h"
 #include "RunFixture.h"
+#include "SavedRegistryValue.h"
 #include "runtime/VellDialogIds.h"
 #include "commands/WaitShellCommands.h"
 
@@ -15,6 +16,22 @@ namespace {
 bool Exists(const std::wstring& path)
 {
     return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+// This test program: a program other than the command interpreter that leaves a trace, since GoogleTest
+// writes its report to the path of its last --gtest_output, even when no test is chosen.
+std::wstring ThisProgram()
+{
+    wchar_t path[MAX_PATH];
+    return std::wstring(path, ::GetModuleFileNameW(nullptr, path, MAX_PATH));
+}
+
+// Waits for a file that a program started without waiting makes; false when it never comes.
+bool Appears(const std::wstring& path)
+{
+    for (int i = 0; i < 600 && !Exists(path); ++i)
+        ::Sleep(50);
+    return Exists(path);
 }
 
 void Touch(const std::wstring& path)
@@ -260,4 +277,80 @@ TEST(Shell, OutsideValuesReachTheInterpreterOnlyWithoutItsSpecialCharacters)
         EXPECT_EQ(Exists(ran), c.runs);
         EXPECT_FALSE(Exists(injected));
     }
+}
+
+// The guard looks at every part of a command line: the verb, the file and the parameters, for the
+// interpreter and for any program run in the command-line form (mode 1).
+TEST(Shell, GuardCoversVerbFileAndParametersOfEveryCommandLine)
+{
+    RunFixture run;
+    const std::wstring folder = run.root.Path();
+    const std::wstring program = ThisProgram();
+    const std::wstring report = L"--gtest_filter=-* --gtest_output=xml:\"" + folder + L"\\";
+    run.data.action = &run.action;
+    struct Case {
+        const char* reason;
+        int mode;
+        const wchar_t* verb;
+        std::wstring file;
+        std::wstring parameters;
+        std::wstring value;  // the outside value of %v%
+        const wchar_t* made;  // what the program makes when it runs
+        bool runs;
+    };
+    const Case cases[] = {
+        {"mode 1, another program, a plain value", 1, L"open", program, report + L"%v%.xml\"", L"plain", L"plain.xml",
+         true},
+        {"mode 1, another program, a quote in the parameters", 1, L"open", program, report + L"%v%.xml\"",
+         L"a.xml\" " + report + L"params", L"params.xml", false},
+        {"mode 1, a quote in the file", 1, L"open", L"%v%", report + L"file.xml\"", L"\"" + program + L"\"",
+         L"file.xml", false},
+        {"the interpreter, a quote in the verb", 0, L"open%v%", L"cmd.exe",
+         L"/c echo x> \"" + folder + L"\\verb.txt\"", L"\"", L"verb.txt", false},
+    };
+    for (const Case& c : cases) {
+        run.action.commands.RemoveAll();
+        run.action.variables.RemoveAll();
+        run.AddVariable(L"v", Variable::RuntimeValue, c.value.c_str());
+        CmdShell& shell = run.AddCommand<CmdShell>();
+        shell.verb = c.verb;
+        shell.file = c.file.c_str();
+        shell.parameters = c.parameters.c_str();
+        shell.waitUntilDone = 1;
+        shell.mode = c.mode;
+        EXPECT_EQ(shell.Execute(run.data), c.runs) << c.reason;
+        EXPECT_EQ(Exists(folder + L"\\" + c.made), c.runs) << c.reason;
+    }
+}
+
+// Explore hands the folder that holds the file to the shell's class "Folder", whatever the letter case of
+// the verb; the test gives that class an explore command that leaves a report in the folder it is given.
+TEST(Shell, ExploreGoesThroughTheShellsFolderClass)
+{
+    RunFixture run;
+    const std::wstring sub = run.root.Path() + L"\\Sub";
+    ::CreateDirectoryW(sub.c_str(), nullptr);
+    run.AddVariable(L"file", Variable::RuntimeValue, (sub + L"\\part.txt").c_str());
+    run.data.action = &run.action;
+    CmdShell& shell = run.AddCommand<CmdShell>();
+    shell.verb = L"EXPLORE";
+    shell.file = L"%file%";
+
+    const wchar_t verbKey[] = L"Folder\\shell\\explore";
+    HKEY probe = nullptr;
+    const bool verbExisted = ::RegOpenKeyExW(HKEY_CLASSES_ROOT, verbKey, 0, KEY_READ, &probe) == ERROR_SUCCESS;
+    if (verbExisted)
+        ::RegCloseKey(probe);
+    bool started = false;
+    {
+        SavedRegistryValue command(HKEY_CLASSES_ROOT, std::wstring(verbKey) + L"\\command", L"");
+        command.Set(L"\"" + ThisProgram() + L"\" --gtest_filter=-* \"--gtest_output=xml:%1\\explored.xml\"");
+        started = shell.Execute(run.data);
+        Appears(sub + L"\\explored.xml");
+    }
+    if (!verbExisted)
+        ::RegDeleteTreeW(HKEY_CLASSES_ROOT, verbKey);
+    EXPECT_TRUE(started);
+    EXPECT_TRUE(Exists(sub + L"\\explored.xml")) << "the folder of the file is what the shell opens";
+    EXPECT_FALSE(Exists(sub + L"\\part.txt\\explored.xml"));
 }
