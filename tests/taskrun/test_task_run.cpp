@@ -5,6 +5,7 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include "CAtlDllModule.h"
 #include "CComObject.h"
 #include "addin/CDVTaskAddIn.h"
@@ -192,6 +193,28 @@ protected:
 
     std::vector<std::wstring> SimLog() const { return ReadSimLog(simDir); }
     int CountSimLog(const std::wstring& prefix) const { return CountSimLogLines(simDir, prefix); }
+    // The simulated application's calls of these methods, in order, with their arguments; a macro run
+    // without the path of its temporary macro file.
+    std::vector<std::wstring> CallsInOrder(std::initializer_list<const wchar_t*> methods) const
+    {
+        std::vector<std::wstring> calls;
+        for (const std::wstring& line : SimLog()) {
+            for (const wchar_t* method : methods) {
+                const std::wstring start = std::wstring(L"call ") + method;
+                if (line.rfind(start, 0) != 0 || (line.size() > start.size() && line[start.size()] != L' '))
+                    continue;
+                std::wstring call = line.substr(5);
+                if (call.rfind(L"RunMacroFile", 0) == 0) {
+                    size_t at = call.size();
+                    for (int i = 0; i < 3 && at != std::wstring::npos && at > 0; ++i)
+                        at = call.rfind(L' ', at - 1);
+                    call = std::wstring(method) + L" <macro>" + (at == std::wstring::npos ? L"" : call.substr(at));
+                }
+                calls.push_back(call);
+            }
+        }
+        return calls;
+    }
     std::wstring LogText(TaskRecord& instance)
     {
         std::wstring text;
@@ -251,7 +274,21 @@ TEST_F(TaskRunTest, ConvertRunAddsCardsReferencesAndChecksInTheOutputs)
     ASSERT_TRUE(instance.Value(L"__output_list"));
     EXPECT_NE(std::wstring::npos, instance.Value(L"__output_list")->Describe().find(L"plate.step"));
     ASSERT_TRUE(instance.Value(L"__selection_list"));
-    EXPECT_EQ(1, CountSimLog(L"call QuitApplication")) << "the application is closed after the last file";
+    const std::wstring out = root.Path() + L"\\Out\\", in = root.Path() + L"\\Parts\\";
+    const std::vector<std::wstring> expected = {
+        L"RunMacroFileReportingError <macro> DVMacro1 main 0",
+        L"OpenDoc " + in + L"bracket.dvxprt 3",
+        L"SaveAs " + out + L"bracket.step",
+        L"CloseDoc " + in + L"bracket.dvxprt",
+        L"RunMacroFileReportingError <macro> DVMacro1 main 0",
+        L"OpenDoc " + in + L"plate.dvxprt 3",
+        L"SaveAs " + out + L"plate.step",
+        L"CloseDoc " + in + L"plate.dvxprt",
+        L"QuitApplication",
+    };
+    EXPECT_EQ(expected, CallsInOrder({L"RunMacroFileReportingError", L"OpenDoc", L"SaveAs", L"CloseDoc",
+                                      L"QuitApplication"}))
+        << "one macro per file, in the order of the files, and the application closed after the last";
 }
 
 TEST_F(TaskRunTest, PrintRunRecordsPrintedDocumentsWithoutAddingStep)
@@ -267,6 +304,16 @@ TEST_F(TaskRunTest, PrintRunRecordsPrintedDocumentsWithoutAddingStep)
     EXPECT_FALSE(instance.Value(L"__output_list"));
     ASSERT_TRUE(instance.Value(L"__selection_list"));
     EXPECT_EQ(2, CountSimLog(L"call PrintOut"));
+    const std::wstring in = root.Path() + L"\\Parts\\";
+    const std::vector<std::wstring> expected = {
+        L"RunMacroFileReportingError <macro> DVMacro1 main 0", L"OpenDoc " + in + L"bracket.dvxprt 3", L"PrintOut  1",
+        L"CloseDoc " + in + L"bracket.dvxprt",
+        L"RunMacroFileReportingError <macro> DVMacro1 main 0", L"OpenDoc " + in + L"plate.dvxprt 3", L"PrintOut  1",
+        L"CloseDoc " + in + L"plate.dvxprt",
+        L"QuitApplication",
+    };
+    EXPECT_EQ(expected, CallsInOrder({L"RunMacroFileReportingError", L"OpenDoc", L"PrintOut", L"CloseDoc",
+                                      L"QuitApplication"}));
     EXPECT_TRUE(host.Model().references.empty());
 }
 
@@ -343,6 +390,11 @@ TEST_F(TaskRunTest, MacroFailingAfterItsLastAttemptEndsTheLoop)
     EXPECT_EQ(TaskState_Failed, instance.stateReports.back().state);
     EXPECT_EQ(L"Failed to run DRAVEX macro.", instance.stateReports.back().message);
     EXPECT_EQ(3, CountSimLog(L"call RunMacroFileReportingError")) << "three attempts on the first file, none on the second";
+    const std::wstring attempt[] = {L"RunMacroFileReportingError <macro> DVMacro1 main 0",
+                                    L"OpenDoc " + root.Path() + L"\\Parts\\crash.dvxprt 3"};
+    const std::vector<std::wstring> expected = {attempt[0], attempt[1], attempt[0], attempt[1], attempt[0], attempt[1]};
+    EXPECT_EQ(expected, CallsInOrder({L"RunMacroFileReportingError", L"OpenDoc"}))
+        << "each attempt runs the same file's macro again, in a restarted application";
     EXPECT_EQ(0, host.Model().FileIdFromPath(root.Path() + L"\\Out\\plate.step"));
 }
 
@@ -389,6 +441,42 @@ TEST_F(TaskRunTest, ThemeWithoutPermissionEndsTheRunBeforeTheMacro)
     EXPECT_NE(std::wstring::npos, LogText(instance).find(L"No Permission to access 3dPDF Theme Path '"));
     EXPECT_EQ(0, CountSimLog(L"call RunMacroFileReportingError"));
     EXPECT_EQ(1, CountSimLog(L"call QuitApplication")) << "the application is closed";
+}
+
+// The final state of runs whose macros all ran: failed when the outputs step logged an error, and failed for a
+// convert run that converted nothing.
+TEST_F(TaskRunTest, FinalStateOfRunsThatPartlyFail)
+{
+    struct Case {
+        const char* reason;
+        long kind;
+        const wchar_t* script;
+        const wchar_t* failing;  // a host method that fails once, or null
+        long state;
+        const wchar_t* message;  // null for none
+    };
+    const Case cases[] = {
+        {"an output that cannot be added", 1, ConvertScript, L"IQorBatchAdd::AddFileFromPath", TaskState_Failed,
+         L"Task finished with errors. Please see the log-file for more details."},
+        {"a convert run that saves nothing", 1, LogScript, nullptr, TaskState_Failed, L"No file converted."},
+        {"a script run saves nothing by design", 3, LogScript, nullptr, TaskState_Finished, nullptr},
+    };
+    for (const Case& c : cases) {
+        long bracket = AddPart(std::wstring(L"bracket") + std::to_wstring(c.kind) + (c.failing ? L"f" : L"") +
+                               L".dvxprt");
+        TaskRecord& instance = NewInstance(c.kind, c.script);
+        if (c.failing)
+            host.FailNext(c.failing, E_FAIL);
+        EXPECT_EQ(S_OK, RunResult(instance, {bracket})) << c.reason << ": the macros ran";
+        ASSERT_FALSE(instance.stateReports.empty()) << c.reason;
+        const testhost::TaskStateReport& report = instance.stateReports.back();
+        EXPECT_EQ(c.state, report.state) << c.reason;
+        EXPECT_EQ(0, report.code) << c.reason;
+        EXPECT_EQ(c.message != nullptr, report.hasMessage) << c.reason;
+        if (c.message) {
+            EXPECT_EQ(c.message, report.message) << c.reason;
+        }
+    }
 }
 
 }  // namespace
