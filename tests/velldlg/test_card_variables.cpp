@@ -378,6 +378,11 @@ TEST(SetCardVariables, FolderTargetsAndFilesGatheredFromAFolder)
     const testhost::HostVariant* value = run.host.Model().FolderCardValue(run.folderId, L"Description");
     ASSERT_NE(value, nullptr);
     EXPECT_EQ(value->Describe(), L"VT_BSTR:folder value");
+    const std::vector<testhost::HostCall> folderCalls = run.host.CallsTo(L"SetFolderValue");
+    ASSERT_EQ(folderCalls.size(), 1u);
+    EXPECT_EQ(folderCalls[0].args.at(0), std::to_wstring(run.folderId));
+    EXPECT_EQ(folderCalls[0].args.at(3), L"2") << "the folder flags";
+    EXPECT_TRUE(run.host.CallsTo(L"SetFileValue").empty());
 
     CardRun byPath;
     byPath.AddVariable(L"folder", Variable::StaticString, L"Proj");
