@@ -259,6 +259,52 @@ TEST_F(FileCommands, MoveFolderLocally)
     EXPECT_FALSE(action.refresh);
 }
 
+// The flags that the vault commands hand to the host, as the host expects them (their meaning is the host's).
+TEST_F(FileCommands, VaultCallsCarryTheirFlags)
+{
+    WriteFileBytes(Local(L"src.txt"), "x");
+    host.Model().AddFile(sub, L"drawing.txt", "vault bytes");
+    ::DeleteFile(InRoot(L"Sub\\drawing.txt").c_str());
+    host.Model().AddFile(testhost::VaultModel::RootFolderId, L"part.txt", "p");
+    host.Model().AddFile(sub, L"gone.txt", "x");
+    AddCopy(Local(L"src.txt"), InRoot(L"Sub\\added.txt"));
+    AddCopy(InRoot(L"Sub\\drawing.txt"), Local(L"copy.txt"));
+    CmdMoveFile& move = Add<CmdMoveFile>();
+    move.oldName = InRoot(L"part.txt").c_str();
+    move.newName = InRoot(L"Sub\\moved.txt").c_str();
+    CmdDeleteFile& remove = Add<CmdDeleteFile>();
+    remove.path = InRoot(L"Sub\\gone.txt").c_str();
+    remove.deleteFromVault = true;
+    Add<CmdCreateFolder>().folderPath = InRoot(L"Sub\\Child").c_str();
+    Add<CmdLockFile>().path = InRoot(L"Sub\\moved.txt").c_str();
+    Add<CmdUnlockFile>().path = InRoot(L"Sub\\moved.txt").c_str();
+    Add<CmdGetFile>().path = InRoot(L"Sub\\moved.txt").c_str();
+    static_cast<CmdGetFile&>(*action.commands.GetTail()).alsoWhenOlder = true;
+    EXPECT_TRUE(Run());
+    EXPECT_TRUE(boxes.Shown().empty()) << (boxes.Shown().empty() ? std::wstring() : boxes.Shown()[0].text);
+
+    struct Case {
+        const wchar_t* method;
+        size_t argument;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {L"IQorFolder::AddFile", 3, L"1"},   {L"IQorFile::GetLocalCopy", 3, L"1"}, {L"IQorFile::Rename", 2, L"1"},
+        {L"IQorFile::Move", 3, L"0"},        {L"IQorFolder::DeleteFile", 2, L"1"}, {L"IQorFolder::AddFolder", 2, L"0"},
+        {L"IQorFile::CheckOut", 2, L"0"},    {L"IQorFile::CheckIn", 2, L"40"},     {L"IQorFile::CheckIn", 3, L"0"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<testhost::HostCall> calls = host.CallsTo(c.method);
+        EXPECT_FALSE(calls.empty()) << testing::PrintToString(c.method);
+        for (const testhost::HostCall& call : calls)
+            EXPECT_EQ(call.args.at(c.argument), c.expected) << testing::PrintToString(c.method) << " argument " << c.argument;
+    }
+    const std::vector<testhost::HostCall> copies = host.CallsTo(L"IQorFile::GetLocalCopy");
+    ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[0].args.at(2), L"VT_BSTR:" + InRoot(L"Sub\\drawing.txt")) << "the copy names the file's path";
+    EXPECT_EQ(copies[1].args.at(1), L"VT_I4:0") << "the get asks for the latest version";
+}
+
 // Whoever may edit a data card must not be able to send another user's copy or delete elsewhere.
 TEST_F(FileCommands, CardValuesCannotRedirectAPath)
 {
