@@ -138,6 +138,15 @@ TEST_F(Outputs, AVaultOutputIsCheckedOutOrReplaced)
     EXPECT_EQ(list.Records()[0].fileId, 0);
     EXPECT_EQ(Model().FindFile(existing), nullptr) << "with ReplaceOutput the vault file is deleted";
     EXPECT_EQ(client.Notices(Root()).size(), 1u + 4u) << "one notice before each deletion, three after a deletion";
+    // The host's own flags: no window, the check-out's flags 0 and the deletion's -1.
+    const testhost::HostCall checkOut = host.CallsTo(L"IQorFile::CheckOut").at(0);
+    EXPECT_EQ(checkOut.args.at(0), std::to_wstring(out));
+    EXPECT_EQ(checkOut.args.at(1), L"0");
+    EXPECT_EQ(checkOut.args.at(2), L"0");
+    for (const testhost::HostCall& deletion : host.CallsTo(L"IQorFolder::DeleteFile")) {
+        EXPECT_EQ(deletion.args.at(0), L"0");
+        EXPECT_EQ(deletion.args.at(2), L"-1");
+    }
 }
 
 TEST_F(Outputs, NotifyingEndsWhenTheClientIsSilentOrBusy)
@@ -234,6 +243,26 @@ TEST_F(Outputs, OutputsAreAddedWithCardValuesReferencesAndCheckIn)
     EXPECT_EQ(results[0].folderId, out);
     EXPECT_EQ(results[0].version, 1);
     EXPECT_FALSE(list.HasErrors());
+
+    // What the batch utilities were handed (the meaning of the flags is the host's).
+    struct Case {
+        const wchar_t* method;
+        size_t argument;
+        const wchar_t* expected;
+    };
+    const Case cases[] = {
+        {L"IQorBatchAdd::AddFileFromPath", 2, L"0"},  {L"IQorBatchAdd::AddFileFromPath", 4, L"64"},
+        {L"IQorBatchCardUpdate::SetFileValue", 3, L"(null)"}, {L"IQorBatchCardUpdate::SetFileValue", 4, L"1"},
+        {L"IQorBatchCheckIn::CreateTree", 0, L"0"},   {L"IQorBatchCheckIn::CreateTree", 1, L"1"},
+        {L"IQorBatchCheckIn::CreateTree", 2, L"0"},   {L"IQorBatchCheckIn::CheckIn", 0, L"0"},
+        {L"IQorBatchCheckIn::CheckIn", 1, L"0"},      {L"IQorBatchCheckIn::SetComment", 0, L"DRAVEX Task Add-in"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<testhost::HostCall> calls = host.CallsTo(c.method);
+        EXPECT_FALSE(calls.empty()) << testing::PrintToString(c.method);
+        for (const testhost::HostCall& call : calls)
+            EXPECT_EQ(call.args.at(c.argument), c.expected) << testing::PrintToString(c.method) << " argument " << c.argument;
+    }
 }
 
 TEST_F(Outputs, ARenamedOutputOutsideTheVaultNeverReplacesAFile)
