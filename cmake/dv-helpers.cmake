@@ -48,6 +48,29 @@ function(dv_dll_properties target)
   endif()
 endfunction()
 
+# dv_outside_library(TARGET NAME SOURCES...): NAME.dll, our own layer in place of an outside library, built with
+# NAME_BUILD defined, with its import library (TARGET) and its delay-import library (TARGET_delayed) for the add-ins:
+# the linker writes the export list, dlltool makes the delay-import library from it. Linking TARGET_delayed loads
+# the library at the first call of one of its functions.
+function(dv_outside_library target name)
+  add_library(${target} SHARED ${ARGN})
+  string(TOUPPER ${name} _upper)
+  set_target_properties(${target} PROPERTIES PREFIX "" OUTPUT_NAME ${name})
+  target_compile_definitions(${target} PRIVATE ${_upper}_BUILD)
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  set(_def ${CMAKE_CURRENT_BINARY_DIR}/${name}.def)
+  set(_delaylib ${CMAKE_CURRENT_BINARY_DIR}/lib${target}_delay.a)
+  target_link_options(${target} PRIVATE -Wl,--output-def,${_def})
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${MINGW_DLLTOOL} --input-def ${_def} --dllname ${name}.dll --output-delaylib ${_delaylib}
+    BYPRODUCTS ${_delaylib}
+    VERBATIM)
+  add_library(${target}_delayed INTERFACE)
+  target_include_directories(${target}_delayed INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${target}_delayed INTERFACE ${_delaylib})
+  add_dependencies(${target}_delayed ${target})
+endfunction()
+
 # dv_com_server_fixture(NAME TARGET): registers TARGET's DLL with Wine's regsvr32 before the tests that
 # require the fixture NAME_<arch> (FIXTURES_REQUIRED) and removes the registration after them. The tests
 # <arch>.NAME.register and <arch>.NAME.unregister do it; a test that checks the removal DEPENDS on the latter.
@@ -74,7 +97,7 @@ function(dv_add_resources target)
 endfunction()
 
 # The product's install folder in the build tree, laid out as the installer lays it out: the add-ins beside the
-# outside libraries that they load from the product's install folder (Lexicon, Alerter, Pictrel). The
+# outside libraries that they load from the product's install folder (Lexicon, Markedit, Alerter, Pictrel). The
 # install-folder key ("Location" of the machine product key) points here in the demo and the script-host test.
 set(DV_PRODUCT_DIR ${CMAKE_BINARY_DIR}/product)
 
@@ -82,12 +105,13 @@ set(DV_PRODUCT_DIR ${CMAKE_BINARY_DIR}/product)
 function(dv_product_dll target)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${DV_PRODUCT_DIR})
   if(NOT TARGET product_libraries)
-    set(_copies ${DV_PRODUCT_DIR}/Lexicon.dll ${DV_PRODUCT_DIR}/Alerter.dll ${DV_PRODUCT_DIR}/Pictrel.dll)
+    set(_copies ${DV_PRODUCT_DIR}/Lexicon.dll ${DV_PRODUCT_DIR}/Markedit.dll ${DV_PRODUCT_DIR}/Alerter.dll
+                ${DV_PRODUCT_DIR}/Pictrel.dll)
     add_custom_command(OUTPUT ${_copies}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${DV_PRODUCT_DIR}
-      COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:lexicon> $<TARGET_FILE:alerter> $<TARGET_FILE:pictrel>
-              ${DV_PRODUCT_DIR}
-      DEPENDS lexicon alerter pictrel
+      COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:lexicon> $<TARGET_FILE:markedit> $<TARGET_FILE:alerter>
+              $<TARGET_FILE:pictrel> ${DV_PRODUCT_DIR}
+      DEPENDS lexicon markedit alerter pictrel
       VERBATIM)
     add_custom_target(product_libraries DEPENDS ${_copies})
   endif()

@@ -13,8 +13,8 @@ run() {   # arch program args...
         "$src/tools/wine-run.sh" "${loader[@]}" "$@"
 }
 # As the installer does: the product's install-folder key points at the folder that holds the add-ins beside
-# Lexicon, Alerter and Pictrel, from which they load them, and the add-ins are registered there. Then any COM
-# client of the prefix creates them by ProgID.
+# Lexicon, Markedit, Alerter and Pictrel, from which they load them, and the add-ins are registered there. Then
+# any COM client of the prefix creates them by ProgID.
 registered=0
 for arch in x86_64 i686; do
     product=$root/$arch/product

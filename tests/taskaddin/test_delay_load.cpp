@@ -2,10 +2,10 @@
 // case falls back to the ordinary search; and a delay-imported call loads the library through the hook.
 #include <gtest/gtest.h>
 #include <string>
+#include "CRichEditCtrl.h"
+#include "Markedit.h"
 #include "addin/DelayLoadHook.h"
 #include "SettingsLight.h"
-
-extern "C" int WINAPI StandInMarker();   // delay-imported from "Markedit.dll"
 
 // This program's delay-load hook is the add-in's.
 PfnDliHook __pfnDliNotifyHook2 = DelayLoadHook;
@@ -65,10 +65,9 @@ protected:
         RegSetValueExW(m_product, L"Location", 0, REG_SZ, reinterpret_cast<const BYTE*>(folder.c_str()),
                        static_cast<DWORD>((folder.size() + 1) * sizeof(wchar_t)));
     }
-    void InstallStandIn(const wchar_t* asFile)
+    void Install(const wchar_t* file)
     {
-        ASSERT_TRUE(CopyFileW((ThisFolder() + L"standin\\delay_standin.dll").c_str(), (m_folder + asFile).c_str(),
-                              FALSE));
+        ASSERT_TRUE(CopyFileW((ThisFolder() + L"outside\\" + file).c_str(), (m_folder + file).c_str(), FALSE));
     }
     static FARPROC Hook(unsigned notification, const char* name)
     {
@@ -85,8 +84,8 @@ protected:
 
 TEST_F(InstallFolder, HookLoadsLexiconAndMarkeditFromTheInstallFolderOnly)
 {
-    InstallStandIn(L"Lexicon.dll");
-    InstallStandIn(L"Markedit.dll");
+    Install(L"Lexicon.dll");
+    Install(L"Markedit.dll");
     const struct {
         unsigned notification;
         const char* name;
@@ -116,9 +115,12 @@ TEST_F(InstallFolder, HookFallsBackWhenTheLibraryIsNotInstalled)
 
 TEST_F(InstallFolder, DelayImportedCallLoadsTheLibraryThroughTheHook)
 {
-    InstallStandIn(L"Markedit.dll");
+    Install(L"Markedit.dll");
     EXPECT_EQ(GetModuleHandleW(L"Markedit.dll"), nullptr) << "not loaded before the first call";
-    EXPECT_EQ(StandInMarker(), 4711);
+    {
+        Blob unbound(0);
+        EXPECT_EQ(unbound.mroGetCtrl().GetSafeHwnd(), nullptr);
+    }
     EXPECT_EQ(ModulePath(GetModuleHandleW(L"Markedit.dll")), m_folder + L"Markedit.dll");
 }
 
