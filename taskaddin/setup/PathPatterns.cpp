@@ -1,0 +1,35 @@
+// RegisterPathPlaceholders, RegisterVariablePatterns and ReplaceVaultRootPrefix on a Markedit pattern edit.
+#include "setup/PathPatterns.h"
+#include "ComOwners.h"
+#include "Markedit.h"
+#include "cad/AddInText.h"
+#include "run/PathPlaceholders.h"
+#include "run/VaultRootPrefix.h"
+#include "setup/VarMenuHelper.h"
+
+void RegisterPathPlaceholders(Blob& edit)
+{
+    for (const PathPlaceholder& placeholder : PathPlaceholders) {
+        const std::wstring caption = AddInText(placeholder.captionId, placeholder.caption);
+        edit.mvAddPattern(placeholder.placeholder, false, caption.c_str(), nullptr, caption.c_str());
+    }
+}
+
+void RegisterVariablePatterns(Blob& edit, const std::vector<std::wstring>& names)
+{
+    const VarMenuHelper menu(&names);
+    for (const std::wstring& name : names) {
+        const std::wstring marker = L"%" + name + L"%";
+        edit.mvAddPattern(marker.c_str(), true, name.c_str(), name.c_str(), menu.MenuPath(name).c_str());
+    }
+}
+
+void ReplaceVaultRootPrefix(Blob& edit, IQorVault* vault)
+{
+    ScopedBstr root;
+    if (!vault || FAILED(vault->GetRootFolderPath(root.put())))
+        return;
+    std::wstring text = edit.moGetText().GetString();
+    if (ReplaceVaultRootPrefix(text, root.Text()))
+        edit.mvSetText(text.c_str());
+}
