@@ -15,9 +15,11 @@
 #include "FakeDictionaryVault.h"
 #include "commands/FileCommands.h"
 #include "commands/PromptCommands.h"
+#include "commands/CmdGenerateFile.h"
 #include "commands/VaultFileCommands.h"
 #include "MessageBoxAnswers.h"
-#include "commands/WaitShellCommands.h"
+#include "commands/CmdShell.h"
+#include "commands/CmdWait.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The generate-file command inside action runs: numbering, writing, the template and output vault steps.
 #include "CommandRun.h"
-#include "commands/VaultFileCommands.h"
+#include "commands/CmdGenerateFile.h"
 
 namespace {
 

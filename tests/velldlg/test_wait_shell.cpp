@@ -8,8 +8,9 @@
 #include "commands/PromptCommands.h"
 #include "RunFixture.h"
 #include "SavedRegistryValue.h"
-#include "runtime/VellDialogIds.h"
-#include "commands/WaitShellCommands.h"
+#include "runtime/RuntimeIds.h"
+#include "commands/CmdShell.h"
+#include "commands/CmdWait.h"
 
 namespace {
 

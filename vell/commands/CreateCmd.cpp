@@ -6,8 +6,10 @@
 #include "commands/ControlCommands.h"
 #include "commands/FileCommands.h"
 #include "commands/PromptCommands.h"
+#include "commands/CmdGenerateFile.h"
 #include "commands/VaultFileCommands.h"
-#include "commands/WaitShellCommands.h"
+#include "commands/CmdShell.h"
+#include "commands/CmdWait.h"
 
 std::unique_ptr<Cmd> CreateCmd(int type, Action* owner)
 {

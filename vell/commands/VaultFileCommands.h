@@ -1,4 +1,4 @@
-// The vault file commands: get, check out, check in and generate parameter file.
+// The vault file commands: get, check out and check in.
 #pragma once
 #include "store/ArchiveForms.h"
 #include "model/Cmd.h"
@@ -38,18 +38,4 @@ public:
     CString comment;
     bool overwriteLatest = false;
     int archiveVersion = ActionArchiveVersion;  // not archived
-};
-
-class CmdGenerateFile : public Cmd {
-public:
-    explicit CmdGenerateFile(Action* owner) : Cmd(CmdGenerateFileType, owner) {}
-    void Serialize(CArchive& ar) override;
-    // Writes the output from the template, each line expanded, and registers it in the vault.
-    bool Execute(ActionData& data) override;
-
-    CString outputPath;
-    CString templatePath;
-    CString fileNameVariable;
-    int useCounter = 0;
-    int append = 0;
 };

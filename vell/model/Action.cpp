@@ -6,7 +6,7 @@
 #include "commands/VaultFileCommands.h"
 #include "VellMessageBox.h"
 #include "VellText.h"
-#include "commands/WaitShellCommands.h"
+#include "commands/CmdShell.h"
 
 void Action::Serialize(CArchive& ar, int version)
 {

@@ -1,26 +1,7 @@
-// The wait command and the shell command.
+// CmdShell: the command that hands a file to the shell with a verb, or runs a command line.
 #pragma once
 #include "store/ArchiveForms.h"
 #include "model/Cmd.h"
-
-class CRunWaitDlg;
-
-class CmdWait : public Cmd {
-public:
-    enum WaitCondition : int { FileCreated = 0, FileDeleted = 1, RegistryValueSet = 2, NotChosen = 3 };
-
-    explicit CmdWait(Action* owner) : Cmd(CmdWaitType, owner) {}
-    // Path, condition.
-    void Serialize(CArchive& ar) override;
-    // Holds the run until the condition is met (success) or the user cancels (failure).
-    bool Execute(ActionData& data) override;
-    // Handles the pending messages of the dialog's window (of the thread's windows when it has none);
-    // false when its Cancel was pressed, otherwise true after 50 ms.
-    static bool PumpMessages(CRunWaitDlg& dialog);
-
-    CString path;
-    int condition = NotChosen;
-};
 
 class CmdShell : public Cmd {
 public:

@@ -1,15 +1,25 @@
-// The run of the generate-file command: numbering, template, check-out state, writing, adding and checking in.
+// The generate-file command: its archived fields and its run (numbering, template, check-out state, writing,
+// adding and checking in).
 #include <windows.h>
 #include <string>
 #include <vector>
+#include "commands/CmdGenerateFile.h"
 #include "model/Action.h"
 #include "model/ActionData.h"
 #include "commands/CommandFailure.h"
 #include "commands/CommandPaths.h"
 #include "QorPtr.h"
 #include "expand/VarHandler.h"
-#include "commands/VaultFileCommands.h"
 #include "VellText.h"
+
+void CmdGenerateFile::Serialize(CArchive& ar)
+{
+    Cmd::Serialize(ar);
+    if (ar.IsStoring())
+        ar << outputPath << templatePath << fileNameVariable << useCounter << append;
+    else
+        ar >> outputPath >> templatePath >> fileNameVariable >> useCounter >> append;
+}
 
 namespace {
 

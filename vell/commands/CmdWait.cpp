@@ -1,10 +1,19 @@
-// The run of the wait command: the waiting dialog and the polling of the condition.
+// The wait command: its archived fields, the waiting dialog and the polling of the condition.
+#include "commands/CmdWait.h"
 #include "model/ActionData.h"
 #include "runtime/RunWaitDlg.h"
 #include "expand/VarHandler.h"
-#include "runtime/VellDialogIds.h"
+#include "runtime/RuntimeIds.h"
 #include "VellText.h"
-#include "commands/WaitShellCommands.h"
+
+void CmdWait::Serialize(CArchive& ar)
+{
+    Cmd::Serialize(ar);
+    if (ar.IsStoring())
+        ar << path << condition;
+    else
+        ar >> path >> condition;
+}
 
 namespace {
 

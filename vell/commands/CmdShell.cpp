@@ -1,13 +1,25 @@
-// The run of the shell command: the verb table, the shell request and the guard of the command interpreter.
+// The shell command: its archived fields, the verb table, the shell request and the guard of the command interpreter.
 #include <windows.h>
 #include <shellapi.h>
 #include <shlwapi.h>
 #include <map>
 #include <string>
 #include <vector>
+#include "commands/CmdShell.h"
 #include "model/ActionData.h"
 #include "expand/VarHandler.h"
-#include "commands/WaitShellCommands.h"
+
+void CmdShell::Serialize(CArchive& ar)
+{
+    Cmd::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << verb << file << parameters << waitUntilDone << mode;
+    } else {
+        ar >> verb >> file >> parameters >> waitUntilDone;
+        if (archiveVersion > 5)
+            ar >> mode;
+    }
+}
 
 namespace {
 
