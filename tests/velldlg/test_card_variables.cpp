@@ -7,7 +7,7 @@
 #include "DispatchStub.h"
 #include "MessageBoxAnswers.h"
 #include "RunFixture.h"
-#include "runtime/VellDialogIds.h"
+#include "runtime/RuntimeIds.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "MessageBoxAnswers.h"
 #include "commands/PromptCommands.h"
 #include "RunFixture.h"
-#include "runtime/VellDialogIds.h"
+#include "runtime/RuntimeIds.h"
 
 TEST(EditBox, StoresTheTypedTextAndAnEmptyTextAfterCancel)
 {

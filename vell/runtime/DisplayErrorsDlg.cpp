@@ -1,6 +1,6 @@
 // CDisplayErrorsDlg: filling its fields.
 #include "runtime/DisplayErrorsDlg.h"
-#include "runtime/VellDialogIds.h"
+#include "runtime/RuntimeIds.h"
 
 CDisplayErrorsDlg::CDisplayErrorsDlg(const CList<CString>& lines, const CString& actionName,
                                      const CString& variableName)

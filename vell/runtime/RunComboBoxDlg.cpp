@@ -1,7 +1,7 @@
 // CRunComboBoxDlg: filling the list and reading the choice.
 #include "runtime/RunComboBoxDlg.h"
 #include "CComboBox.h"
-#include "runtime/VellDialogIds.h"
+#include "runtime/RuntimeIds.h"
 
 CRunComboBoxDlg::CRunComboBoxDlg(const CString& prompt, const CList<CString>& choices, HWND parent)
     : CDialog(IDD_RUN_COMBO_BOX, parent), m_prompt(prompt), m_choices(choices)

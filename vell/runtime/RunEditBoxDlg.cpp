@@ -1,6 +1,6 @@
 // CRunEditBoxDlg: its data exchange.
 #include "runtime/RunEditBoxDlg.h"
-#include "runtime/VellDialogIds.h"
+#include "runtime/RuntimeIds.h"
 
 CRunEditBoxDlg::CRunEditBoxDlg(HWND parent) : CDialog(IDD_RUN_EDIT_BOX, parent) {}
 

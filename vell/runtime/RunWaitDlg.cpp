@@ -1,6 +1,6 @@
 // CRunWaitDlg: Cancel sets the stop flag before the dialog closes.
 #include "runtime/RunWaitDlg.h"
-#include "runtime/VellDialogIds.h"
+#include "runtime/RuntimeIds.h"
 
 CRunWaitDlg::CRunWaitDlg() : CDialog(IDD_RUN_WAIT) {}
 

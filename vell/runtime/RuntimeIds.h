@@ -1,6 +1,10 @@
 // The ids of Vell's run-time dialog templates and of their controls.
 #pragma once
 
+// The template ids are the ones the add-in has always had. Ids of our own in this folder (controls, and templates
+// or strings that have no given id) come from the range 1000 to 1099; vell/CMakeLists.txt lists the other folders'
+// ranges.
+
 #define IDD_RUN_EDIT_BOX 222
 #define IDD_RUN_COMBO_BOX 223
 #define IDD_RUN_WAIT 225
