@@ -1,7 +1,6 @@
 // Registry: opening, reading and writing one registry key.
 #include "Registry.h"
 #include <atomic>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -28,37 +27,9 @@ bool Expand(const std::wstring& text, std::wstring& expanded)
 
 } // namespace
 
-Registry::Registry(Registry&& other) noexcept
-    : m_key(std::exchange(other.m_key, nullptr)), m_lastResult(other.m_lastResult)
-{
-}
-
-Registry& Registry::operator=(Registry&& other) noexcept
-{
-    if (this != &other) {
-        Close();
-        m_key = std::exchange(other.m_key, nullptr);
-        m_lastResult = other.m_lastResult;
-    }
-    return *this;
-}
-
-Registry::~Registry()
-{
-    Close();
-}
-
 void Registry::SetOpenRefusal(OpenRefusal refusal)
 {
     g_openRefusal = refusal;
-}
-
-void Registry::Close()
-{
-    if (m_key) {
-        RegCloseKey(m_key);
-        m_key = nullptr;
-    }
 }
 
 bool Registry::Open(HKEY root, const wchar_t* subKey, REGSAM access, bool create)
@@ -70,17 +41,17 @@ bool Registry::Open(HKEY root, const wchar_t* subKey, REGSAM access, bool create
         return false;
     if (create && subKey && *subKey)
         m_lastResult = RegCreateKeyExW(root, subKey, 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr,
-                                       &m_key, nullptr);
+                                       m_key.put(), nullptr);
     else
-        m_lastResult = RegOpenKeyExW(root, subKey, 0, access, &m_key);
+        m_lastResult = RegOpenKeyExW(root, subKey, 0, access, m_key.put());
     if (m_lastResult != ERROR_SUCCESS)
-        m_key = nullptr;
+        m_key.release();  // a failed call leaves no key to close
     return m_lastResult == ERROR_SUCCESS;
 }
 
 bool Registry::QueryValue(const wchar_t* valueName, DWORD* type, BYTE* data, DWORD* size)
 {
-    m_lastResult = RegQueryValueExW(m_key, valueName, nullptr, type, data, size);
+    m_lastResult = RegQueryValueExW(m_key.get(), valueName, nullptr, type, data, size);
     return m_lastResult == ERROR_SUCCESS;
 }
 
@@ -118,6 +89,6 @@ bool Registry::SetString(const wchar_t* valueName, const wchar_t* text)
     if (!text)
         text = L"";
     DWORD bytes = static_cast<DWORD>((wcslen(text) + 1) * sizeof(wchar_t));
-    m_lastResult = RegSetValueExW(m_key, valueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(text), bytes);
+    m_lastResult = RegSetValueExW(m_key.get(), valueName, 0, REG_SZ, reinterpret_cast<const BYTE*>(text), bytes);
     return m_lastResult == ERROR_SUCCESS;
 }

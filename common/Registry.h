@@ -2,6 +2,7 @@
 #pragma once
 #include <windows.h>
 #include "Str.h"
+#include "UniqueHandle.h"
 
 class Registry {
 public:
@@ -12,14 +13,14 @@ public:
     Registry() = default;
     Registry(const Registry&) = delete;
     Registry& operator=(const Registry&) = delete;
-    Registry(Registry&& other) noexcept;
-    Registry& operator=(Registry&& other) noexcept;
-    virtual ~Registry();
+    Registry(Registry&& other) noexcept = default;
+    Registry& operator=(Registry&& other) noexcept = default;
+    virtual ~Registry() = default;
 
     // Closes the held key, then opens subKey of root (or creates it, non-volatile with default
     // security, when create is set and a sub-key name is given). True when the result is 0.
     bool Open(HKEY root, const wchar_t* subKey, REGSAM access, bool create);
-    void Close();
+    void Close() { m_key.reset(); }
 
     // Reads a REG_SZ or REG_EXPAND_SZ value, the latter with its environment variables
     // expanded; a value of zero length is the empty text. Any other type, a missing value or a
@@ -31,8 +32,8 @@ public:
     // the value exists.
     bool QueryValue(const wchar_t* valueName, DWORD* type, BYTE* data, DWORD* size);
 
-    HKEY GetKey() const { return m_key; }
-    bool IsOpen() const { return m_key != nullptr; }
+    HKEY GetKey() const { return m_key.get(); }
+    bool IsOpen() const { return static_cast<bool>(m_key); }
     LONG GetLastResult() const { return m_lastResult; }
 
     // Test seam for refusals that Wine does not produce (it enforces no registry ACLs):
@@ -40,6 +41,6 @@ public:
     static void SetOpenRefusal(OpenRefusal refusal);
 
 private:
-    HKEY m_key = nullptr;
+    RegistryKey m_key;
     LONG m_lastResult = ERROR_SUCCESS;
 };

@@ -35,7 +35,7 @@ private:
     Microsoft::WRL::ComPtr<IDravexaModelView> view;
     short major;
     bool unadvised = false;
-    CadEventSinkRef sink;
+    CadSubscription sink;
 };
 
 class CDVDocument : private CadEventHandler {
@@ -78,5 +78,5 @@ private:
         std::unique_ptr<CDVView> sink;
     };
     std::map<IUnknown*, WatchedView> views;
-    CadEventSinkRef sink;
+    CadSubscription sink;
 };

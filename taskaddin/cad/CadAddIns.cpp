@@ -1,5 +1,6 @@
 // DVManager: switching the CAD application's per-user start-up add-ins off for a run and back on after it.
 #include "cad/DVManager.h"
+#include "Registry.h"
 
 namespace {
 
@@ -16,17 +17,16 @@ void DVManager::DisableCadAddIns(bool restore)
         return;
     }
     for (const auto& [path, oldValue] : disabledAddIns) {
-        HKEY key = nullptr;
-        if (RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, KEY_SET_VALUE, &key) != ERROR_SUCCESS)
+        Registry key;
+        if (!key.Open(HKEY_CURRENT_USER, path.c_str(), KEY_SET_VALUE, false))
             continue;
         if (_wcsicmp(oldValue.c_str(), L"1") == 0) {
             DWORD one = 1;
-            RegSetValueExW(key, nullptr, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof one);
+            RegSetValueExW(key.GetKey(), nullptr, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&one), sizeof one);
         } else {
-            RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(oldValue.c_str()),
+            RegSetValueExW(key.GetKey(), nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(oldValue.c_str()),
                            static_cast<DWORD>((oldValue.size() + 1) * sizeof(wchar_t)));
         }
-        RegCloseKey(key);
     }
 }
 
@@ -34,37 +34,35 @@ void DVManager::DisableCadAddIns(bool restore)
 // the empty text; the old values are remembered for the restore.
 void DVManager::DisableAddInsUnder(const std::wstring& keyPath)
 {
-    HKEY list = nullptr;
-    if (RegOpenKeyExW(HKEY_CURRENT_USER, keyPath.c_str(), 0, KEY_READ, &list) != ERROR_SUCCESS)
+    Registry list;
+    if (!list.Open(HKEY_CURRENT_USER, keyPath.c_str(), KEY_READ, false))
         return;
     wchar_t name[261];
     for (DWORD index = 0;; ++index) {
         DWORD nameLength = 261;
-        if (RegEnumKeyExW(list, index, name, &nameLength, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
+        if (RegEnumKeyExW(list.GetKey(), index, name, &nameLength, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS)
             break;
-        HKEY addIn = nullptr;
-        if (RegOpenKeyExW(list, name, 0, KEY_READ | KEY_WRITE, &addIn) != ERROR_SUCCESS)
+        Registry addIn;
+        if (!addIn.Open(list.GetKey(), name, KEY_READ | KEY_WRITE, false))
             continue;
         std::wstring path = keyPath + L"\\" + name;
         BYTE data[261 * sizeof(wchar_t)] = {};
         DWORD type = 0, size = 260 * sizeof(wchar_t);
-        if (RegQueryValueExW(addIn, nullptr, nullptr, &type, data, &size) == ERROR_SUCCESS) {
+        if (RegQueryValueExW(addIn.GetKey(), nullptr, nullptr, &type, data, &size) == ERROR_SUCCESS) {
             DWORD dword = 0;
             memcpy(&dword, data, sizeof dword);
             if (type == REG_DWORD && size == sizeof dword && dword == 1) {
                 DWORD zero = 0;
-                if (RegSetValueExW(addIn, nullptr, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&zero), sizeof zero) ==
+                if (RegSetValueExW(addIn.GetKey(), nullptr, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&zero), sizeof zero) ==
                     ERROR_SUCCESS)
                     disabledAddIns[path] = L"1";
             } else if ((type == REG_SZ || type == REG_EXPAND_SZ) && size >= sizeof(wchar_t) &&
                        reinterpret_cast<const wchar_t*>(data)[0] != 0) {
                 std::wstring text(reinterpret_cast<const wchar_t*>(data));
-                if (RegSetValueExW(addIn, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(L""), sizeof(wchar_t)) ==
+                if (RegSetValueExW(addIn.GetKey(), nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(L""), sizeof(wchar_t)) ==
                     ERROR_SUCCESS)
                     disabledAddIns[path] = text;
             }
         }
-        RegCloseKey(addIn);
     }
-    RegCloseKey(list);
 }

@@ -1,6 +1,7 @@
 // DVManager: the command line of the CAD application, from its installation keys and its executable's version.
 #include <vector>
 #include "cad/DVManager.h"
+#include "Registry.h"
 #include "SettingsLight.h"
 
 namespace {
@@ -27,12 +28,10 @@ std::wstring ReadFolderValue(HKEY key, const wchar_t* name)
 
 std::wstring ReadDefaultValue(const std::wstring& keyPath)
 {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, keyPath.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS)
+    Registry key;
+    if (!key.Open(HKEY_LOCAL_MACHINE, keyPath.c_str(), KEY_READ, false))
         return {};
-    std::wstring text = ReadFolderValue(key, nullptr);
-    RegCloseKey(key);
-    return text;
+    return ReadFolderValue(key.GetKey(), nullptr);
 }
 
 // "ForceRegressionMode" of the add-in's per-user key: a 4-byte REG_DWORD or REG_DWORD_BIG_ENDIAN; absent is 0.
@@ -64,25 +63,23 @@ std::wstring QuotedExecutable(const std::wstring& path)
 
 std::wstring DVManager::ReadInstallFolder(REGSAM view) const
 {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, SetupKey(year).c_str(), 0, KEY_READ | view, &key) != ERROR_SUCCESS)
+    Registry key;
+    if (!key.Open(HKEY_LOCAL_MACHINE, SetupKey(year).c_str(), KEY_READ | view, false))
         return {};
-    std::wstring folder = ReadFolderValue(key, L"Dravex Folder");
+    std::wstring folder = ReadFolderValue(key.GetKey(), L"Dravex Folder");
     if (folder.empty())
-        folder = ReadFolderValue(key, L"Dravex Location");
-    RegCloseKey(key);
+        folder = ReadFolderValue(key.GetKey(), L"Dravex Location");
     return folder;
 }
 
 int DVManager::ReadOfficeInstalled(REGSAM view) const
 {
-    HKEY key = nullptr;
-    if (RegOpenKeyExW(HKEY_LOCAL_MACHINE, SetupKey(year).c_str(), 0, KEY_READ | view, &key) != ERROR_SUCCESS)
+    Registry key;
+    if (!key.Open(HKEY_LOCAL_MACHINE, SetupKey(year).c_str(), KEY_READ | view, false))
         return -1;
     DWORD type = 0, value = 0, size = sizeof value;
-    LONG read = RegQueryValueExW(key, L"Dravex Office Installed", nullptr, &type, reinterpret_cast<BYTE*>(&value), &size);
-    RegCloseKey(key);
-    return read == ERROR_SUCCESS && type == REG_DWORD ? static_cast<int>(value) : -1;
+    const bool read = key.QueryValue(L"Dravex Office Installed", &type, reinterpret_cast<BYTE*>(&value), &size);
+    return read && type == REG_DWORD ? static_cast<int>(value) : -1;
 }
 
 bool DVManager::ReadExeVersion(const std::wstring& path)

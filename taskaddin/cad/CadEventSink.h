@@ -52,22 +52,15 @@ private:
     DWORD cookie = NoCookie;
 };
 
-// Owns one reference to a CadEventSink.
-class CadEventSinkRef {
+// The subscription of one holder: a new sink for its handler, unsubscribed when the holder goes.
+class CadSubscription {
 public:
-    CadEventSinkRef() = default;
-    CadEventSinkRef(REFIID events, CadEventHandler* handler) : sink(CadEventSink::Create(events, handler)) {}
-    CadEventSinkRef(const CadEventSinkRef&) = delete;
-    CadEventSinkRef& operator=(const CadEventSinkRef&) = delete;
-    ~CadEventSinkRef()
-    {
-        if (sink) {
-            sink->Unadvise();
-            sink->Release();
-        }
-    }
-    CadEventSink* operator->() const { return sink; }
+    CadSubscription(REFIID events, CadEventHandler* handler) { sink.Attach(CadEventSink::Create(events, handler)); }
+    CadSubscription(const CadSubscription&) = delete;
+    CadSubscription& operator=(const CadSubscription&) = delete;
+    ~CadSubscription() { sink->Unadvise(); }
+    CadEventSink* operator->() const { return sink.Get(); }
 
 private:
-    CadEventSink* sink = nullptr;
+    Microsoft::WRL::ComPtr<CadEventSink> sink;
 };

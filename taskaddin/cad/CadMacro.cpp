@@ -49,8 +49,9 @@ HRESULT WriteMacroFile(const std::wstring& text, std::wstring& path)
     wchar_t folder[MAX_PATH + 1] = {}, temporary[MAX_PATH + 1] = {};
     if (!GetTempPathW(MAX_PATH + 1, folder) || !GetTempFileNameW(folder, L"TFR", 0, temporary))
         ThrowComError(LastErrorResult(), nullptr);
-    HANDLE file = CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE) {
+    KernelHandle file(CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                  nullptr));
+    if (!file) {
         HRESULT hr = LastErrorResult();
         DeleteFileW(temporary);
         ThrowComError(hr, nullptr);
@@ -60,10 +61,10 @@ HRESULT WriteMacroFile(const std::wstring& text, std::wstring& path)
     if (bytes > 0)
         WideCharToMultiByte(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), ansi.data(), bytes, nullptr, nullptr);
     DWORD written = 0;
-    bool ok = ansi.empty() || (WriteFile(file, ansi.data(), static_cast<DWORD>(ansi.size()), &written, nullptr) &&
+    bool ok = ansi.empty() || (WriteFile(file.get(), ansi.data(), static_cast<DWORD>(ansi.size()), &written, nullptr) &&
                                written == ansi.size());
     HRESULT hr = ok ? S_OK : LastErrorResult();
-    CloseHandle(file);
+    file.reset();
     if (!ok) {
         DeleteFileW(temporary);
         ThrowComError(hr, nullptr);

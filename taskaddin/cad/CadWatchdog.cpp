@@ -37,23 +37,19 @@ void DVManager::StartWatchdog()
 {
     StopWatchdog();
     WatchdogAbort = false;
-    watchdogStop = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-    watchdogThread = CreateThread(nullptr, 0, WatchdogThread, this, 0, nullptr);
+    watchdogStop.reset(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+    watchdogThread.reset(CreateThread(nullptr, 0, WatchdogThread, this, 0, nullptr));
 }
 
 void DVManager::StopWatchdog()
 {
     if (watchdogStop)
-        SetEvent(watchdogStop);
+        SetEvent(watchdogStop.get());
     if (watchdogThread) {
-        WaitForSingleObject(watchdogThread, INFINITE);
-        CloseHandle(watchdogThread);
-        watchdogThread = nullptr;
+        WaitForSingleObject(watchdogThread.get(), INFINITE);
+        watchdogThread.reset();
     }
-    if (watchdogStop) {
-        CloseHandle(watchdogStop);
-        watchdogStop = nullptr;
-    }
+    watchdogStop.reset();
 }
 
 DWORD WINAPI DVManager::WatchdogThread(void* manager)
@@ -64,14 +60,14 @@ DWORD WINAPI DVManager::WatchdogThread(void* manager)
 
 void DVManager::Watch()
 {
-    if (WaitForSingleObject(watchdogStop, 0) == WAIT_OBJECT_0)
+    if (WaitForSingleObject(watchdogStop.get(), 0) == WAIT_OBJECT_0)
         return;
     const CadTimings& timings = Timings();
     for (int round = 0; round < timings.watchdogRounds; ++round) {
         for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
             AnswerWindow(window);
         Sleep(timings.watchdogRoundMs);
-        if (WaitForSingleObject(watchdogStop, 0) == WAIT_OBJECT_0)
+        if (WaitForSingleObject(watchdogStop.get(), 0) == WAIT_OBJECT_0)
             return;
     }
     EndProcessFromWatchdog();
@@ -115,5 +111,5 @@ void DVManager::EndProcessFromWatchdog()
 {
     std::lock_guard<std::mutex> lock(processLock);
     if (process)
-        TerminateProcess(process, 255);
+        TerminateProcess(process.get(), 255);
 }

@@ -149,12 +149,10 @@ HRESULT DVManager::StartCad()
                                   &started) != FALSE;
     ComPtr<IUnknown> found;
     if (created) {
-        CloseHandle(started.hThread);
+        const KernelHandle startedThread(started.hThread);  // not needed: closed at once
         {
             std::lock_guard<std::mutex> lock(processLock);
-            if (process)
-                CloseHandle(process);
-            process = started.hProcess;
+            process.reset(started.hProcess);
             pid = started.dwProcessId;
         }
         ComPtr<IRunningObjectTable> table;
@@ -255,7 +253,7 @@ HRESULT DVManager::CloseCad(bool wait, HRESULT result)
     HANDLE running = nullptr;
     {
         std::lock_guard<std::mutex> lock(processLock);
-        running = process;
+        running = process.get();
     }
     bool gone = !running || Exited(running);
 
@@ -295,8 +293,7 @@ HRESULT DVManager::CloseCad(bool wait, HRESULT result)
     detached.clear();
     if (running && Exited(running)) {
         std::lock_guard<std::mutex> lock(processLock);
-        CloseHandle(process);
-        process = nullptr;
+        process.reset();
         pid = 0;
     }
     // A failure text of the running application (a start that failed after the process was up, or the
@@ -336,7 +333,7 @@ int DVManager::CheckMemory()
     bool read = false;
     {
         std::lock_guard<std::mutex> lock(processLock);
-        read = process && GetProcessMemoryInfo(process, &counters, sizeof counters);
+        read = process && GetProcessMemoryInfo(process.get(), &counters, sizeof counters);
     }
     if (!read)
         return 3;

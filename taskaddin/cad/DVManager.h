@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include "UniqueHandle.h"
 #include <vector>
 #include "cad/CadEventSink.h"
 #include "Dravexa.h"
@@ -110,7 +111,7 @@ private:
     void SetError(int textId, const wchar_t* defaultText);
     void SetErrorWithYear(int textId, const wchar_t* defaultText);
 
-    CadEventSinkRef applicationSink;
+    CadSubscription applicationSink;
     bool regressionMode = false;
     bool takeBaseline = false;
     Microsoft::WRL::ComPtr<IDravexaApp> application;
@@ -128,8 +129,8 @@ private:
     int year = 0;
     int runs = 0;
     SIZE_T baseline = 0;
-    HANDLE watchdogStop = nullptr;
-    HANDLE watchdogThread = nullptr;
+    KernelHandle watchdogStop;
+    KernelHandle watchdogThread;
     int taskKind = 0;
     int failures = 0;
     std::map<std::wstring, std::wstring> disabledAddIns;
@@ -143,5 +144,5 @@ private:
 
     // The started process: the run's thread and the watchdog both use it.
     std::mutex processLock;
-    HANDLE process = nullptr;
+    KernelHandle process;
 };

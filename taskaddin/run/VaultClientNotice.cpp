@@ -4,33 +4,18 @@
 #include <cstring>
 #include <vector>
 #include "run/TaskFileList.h"
+#include "UniqueHandle.h"
 
 const wchar_t VaultClientPipeName[] = L"\\\\.\\pipe\\QorVaultClient-{6f1d2a48-93c5-4e07-b0a4-57c2e8d9f316}";
 const wchar_t VaultClientMutexName[] = L"QorVaultClientPipe-{b2e47c90-1d3a-4f68-8c25-a9e0d7f4b531}";
 
 namespace {
 
-class Handle {
-public:
-    explicit Handle(HANDLE handle = nullptr) : m_handle(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
-    Handle(const Handle&) = delete;
-    Handle& operator=(const Handle&) = delete;
-    ~Handle()
-    {
-        if (m_handle)
-            CloseHandle(m_handle);
-    }
-    HANDLE get() const { return m_handle; }
-
-private:
-    HANDLE m_handle;
-};
-
 // One overlapped read or write on the pipe, given up (and cancelled) after the wait.
 bool Transfer(HANDLE pipe, bool write, void* buffer, DWORD size)
 {
-    Handle done(CreateEventW(nullptr, TRUE, FALSE, nullptr));
-    if (!done.get())
+    KernelHandle done(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (!done)
         return false;
     OVERLAPPED overlapped{};
     overlapped.hEvent = done.get();
@@ -48,23 +33,21 @@ bool Transfer(HANDLE pipe, bool write, void* buffer, DWORD size)
 }
 
 // The mutex, owned; creation refused with ERROR_ACCESS_DENIED is tried again until the wait ends.
-HANDLE TakeMutex()
+KernelHandle TakeMutex()
 {
     const ULONGLONG deadline = GetTickCount64() + VaultClientWaitMs;
-    HANDLE mutex = nullptr;
+    KernelHandle mutex;
     for (;;) {
-        mutex = CreateMutexW(nullptr, FALSE, VaultClientMutexName);
+        mutex.reset(CreateMutexW(nullptr, FALSE, VaultClientMutexName));
         if (mutex || GetLastError() != ERROR_ACCESS_DENIED || GetTickCount64() >= deadline)
             break;
         Sleep(10);
     }
     if (!mutex)
-        return nullptr;
-    const DWORD wait = WaitForSingleObject(mutex, VaultClientWaitMs);
-    if (wait != WAIT_OBJECT_0 && wait != WAIT_ABANDONED) {
-        CloseHandle(mutex);
-        return nullptr;
-    }
+        return mutex;
+    const DWORD wait = WaitForSingleObject(mutex.get(), VaultClientWaitMs);
+    if (wait != WAIT_OBJECT_0 && wait != WAIT_ABANDONED)
+        mutex.reset();
     return mutex;
 }
 
@@ -79,13 +62,13 @@ void TaskFileList::NotifyClient(int code, const std::wstring& path)
     std::memcpy(message.data(), &code32, 4);
     std::memcpy(message.data() + 4, path.data(), 2 * length);
 
-    Handle mutex(TakeMutex());
-    if (!mutex.get())
+    const KernelHandle mutex = TakeMutex();
+    if (!mutex)
         return;
     {
-        Handle pipe(CreateFileW(VaultClientPipeName, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
-                                FILE_FLAG_OVERLAPPED, nullptr));
-        if (pipe.get()) {
+        const KernelHandle pipe(CreateFileW(VaultClientPipeName, GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                            OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr));
+        if (pipe) {
             DWORD mode = PIPE_READMODE_MESSAGE;
             SetNamedPipeHandleState(pipe.get(), &mode, nullptr, nullptr);
             if (Transfer(pipe.get(), true, message.data(), static_cast<DWORD>(message.size()))) {

@@ -3,7 +3,7 @@
 #include "Screens.h"
 #include "commands/CmdSetCardVar.h"
 #include "commands/PromptCommands.h"
-#include "commands/WaitShellCommands.h"
+#include "commands/CmdWait.h"
 #include "RunFixture.h"
 
 namespace {

@@ -62,8 +62,8 @@ STDMETHODIMP CVellAddIn::DescribeAddIn(QorAddInInfo* info, IDispatch* vault, IQo
     return ComBoundary([&] {
         DefaultStringFile stringFile;
         // The vault argument is queried, not cast: the host declares it as IDispatch.
-        IQorVaultPtr queried(vault);
-        return Describe(info, queried, registrar);
+        const ComPtr<IQorVault> queried = QueryAs<IQorVault>(vault);
+        return Describe(info, queried.Get(), registrar);
     });
 }
 

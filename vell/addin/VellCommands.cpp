@@ -99,7 +99,7 @@ HRESULT CVellAddIn::Handle(QorCmd* cmd, SAFEARRAY** items)
         return E_POINTER;
     BusyMark busy(m_busy);
     const HWND window = static_cast<HWND>(LongToHandle(cmd->window));
-    IQorVaultPtr vault(cmd->vault);
+    const ComPtr<IQorVault> vault = QueryAs<IQorVault>(cmd->vault);
     if (!vault) {
         VellMessageBox(window, TsText(10, L"The command failed because this Add-In could not find the vault"),
                        MB_ICONERROR);
@@ -125,7 +125,7 @@ HRESULT CVellAddIn::Handle(QorCmd* cmd, SAFEARRAY** items)
             continue;
         if (type == MenuCommand && record->objectId < 2) {
             lists.selectedFolders.AddTail(record->folderId);
-            CollectFolderFiles(vault, record->folderId, lists.names, lists.ids, lists.flags, lists.parents);
+            CollectFolderFiles(vault.Get(), record->folderId, lists.names, lists.ids, lists.flags, lists.parents);
             continue;
         }
         const BSTR pathText = IsSecondTextAdd(type) ? record->secondText : record->path;
@@ -138,8 +138,8 @@ HRESULT CVellAddIn::Handle(QorCmd* cmd, SAFEARRAY** items)
         if (type == BeforeAddCommand || type == AfterAddCommand) {
             fileId = record->folderId;
         } else if (IsSecondTextAdd(type)) {
-            IQorFilePtr file;
-            IQorFolderPtr folder;
+            ComPtr<IQorFile> file;
+            ComPtr<IQorFolder> folder;
             const HRESULT hr = vault->GetFileFromPath(_bstr_t(path.GetString()), &file, &folder);
             if (!file)
                 return FAILED(hr) ? hr : E_INVALIDARG;
@@ -152,12 +152,12 @@ HRESULT CVellAddIn::Handle(QorCmd* cmd, SAFEARRAY** items)
         lists.parents.AddTail(type == MenuCommand ? record->thirdId : IsAdd(type) ? record->objectId : record->folderId);
         if (type == BeforeStateChangeCommand || type == AfterStateChangeCommand)
             lists.stateItems.AddTail(std::unique_ptr<StateActionData>(new StateActionData(
-                vault, window, path, record->objectId, record->folderId, record->extraValue)));
+                vault.Get(), window, path, record->objectId, record->folderId, record->extraValue)));
     }
 
     ActionData data;
     data.parentWindow = window;
-    data.SetVault(vault);
+    data.SetVault(vault.Get());
     data.names = &lists.names;
     data.ids = &lists.ids;
     data.flags = &lists.flags;
@@ -169,10 +169,10 @@ HRESULT CVellAddIn::Handle(QorCmd* cmd, SAFEARRAY** items)
     data.parentsPosition = lists.parents.GetHeadPosition();
     data.folderId = cmd->folderId;
 
-    const bool loadedNow = !m_store.loaded && LoadActions(vault);
+    const bool loadedNow = !m_store.loaded && LoadActions(vault.Get());
     bool cancel = false;
     if (type == MenuCommand && cmd->menuId == AdminMenuCmdId) {
-        Administrate(cmd, vault, loadedNow);
+        Administrate(cmd, vault.Get(), loadedNow);
     } else if (type == MenuCommand) {
         for (POSITION position = m_store.actions.GetHeadPosition(); position;) {
             Action& action = *m_store.actions.GetNext(position);
@@ -186,12 +186,12 @@ HRESULT CVellAddIn::Handle(QorCmd* cmd, SAFEARRAY** items)
     } else if (type == BeforeStateChangeCommand || type == AfterStateChangeCommand) {
         RunStateChangeActions(m_store.actions, lists.stateItems, type == AfterStateChangeCommand, cancel);
     } else if (type >= BeforeCheckOutCommand && type <= AfterUndoCheckOutCommand) {
-        data.folderId = GetParentFolderId(vault, lastPath);
+        data.folderId = GetParentFolderId(vault.Get(), lastPath);
         const int kind = (type - BeforeCheckOutCommand) / 2 + 1;
         const bool after = type == AfterCheckOutCommand || type == AfterCheckInCommand || type == AfterUndoCheckOutCommand;
         RunCheckOutActions(m_store.actions, lists.fullPaths, data, after, kind, cancel);
     } else if (IsAdd(type)) {
-        data.folderId = GetParentFolderId(vault, lastPath);
+        data.folderId = GetParentFolderId(vault.Get(), lastPath);
         RunAddActions(m_store.actions, lists.fullPaths, data, type == AfterAddCommand || type == AfterAddSecondCommand,
                       cancel);
     }

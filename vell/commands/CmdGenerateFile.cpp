@@ -10,6 +10,7 @@
 #include "commands/CommandPaths.h"
 #include "QorPtr.h"
 #include "expand/VarHandler.h"
+#include "UniqueHandle.h"
 #include "VellText.h"
 
 void CmdGenerateFile::Serialize(CArchive& ar)
@@ -63,13 +64,11 @@ std::wstring ErrorText(IQorVault* vault, HRESULT code)
     if (vault && SUCCEEDED(vault->GetErrorText(code, name.GetAddress(), description.GetAddress())))
         return Text(name) + L"\n" + Text(description);
     std::wstring text = SystemMessage(static_cast<DWORD>(code));
-    IErrorInfo* info = nullptr;
+    ComPtr<IErrorInfo> info;
     if (GetErrorInfo(0, &info) == S_OK && info) {
-        BSTR comDescription = nullptr;
-        if (SUCCEEDED(info->GetDescription(&comDescription)) && comDescription && *comDescription)
-            text += L"\n" + std::wstring(comDescription);
-        SysFreeString(comDescription);
-        info->Release();
+        ScopedBstr comDescription;
+        if (SUCCEEDED(info->GetDescription(comDescription.put())) && !comDescription.Text().empty())
+            text += L"\n" + comDescription.Text();
     }
     return text;
 }
@@ -94,30 +93,12 @@ std::wstring FullPath(const std::wstring& path)
     return length > 0 && length < size ? std::wstring(buffer.data(), length) : path;
 }
 
-// One file handle, closed with the object.
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE handle) : m_handle(handle) {}
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle()
-    {
-        if (m_handle != INVALID_HANDLE_VALUE)
-            CloseHandle(m_handle);
-    }
-    HANDLE get() const { return m_handle; }
-    bool IsOpen() const { return m_handle != INVALID_HANDLE_VALUE; }
-
-private:
-    HANDLE m_handle;
-};
-
 // The whole file; false with the system's error when it cannot be read.
 bool ReadWholeFile(const std::wstring& path, std::string& bytes, DWORD& error)
 {
-    FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.IsOpen()) {
+    const KernelHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file) {
         error = GetLastError();
         return false;
     }
@@ -187,22 +168,21 @@ bool WriteOutput(const std::wstring& templatePath, const std::wstring& outputPat
     }
 
     std::wstring partPath;
-    HANDLE created = INVALID_HANDLE_VALUE;
-    for (int attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
+    KernelHandle part;
+    for (int attempt = 0; attempt < 100 && !part; ++attempt) {
         partPath = outputPath + L".part" + std::to_wstring(attempt);
-        created = CreateFileW(partPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) {
+        part.reset(CreateFileW(partPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (!part && GetLastError() != ERROR_FILE_EXISTS) {
             error = GetLastError();
             return false;
         }
     }
-    if (created == INVALID_HANDLE_VALUE) {
+    if (!part) {
         error = ERROR_FILE_EXISTS;
         return false;
     }
     bool written;
     {
-        FileHandle part(created);
         DWORD done = 0;
         written = content.empty() ||
                   (WriteFile(part.get(), content.data(), static_cast<DWORD>(content.size()), &done, nullptr) &&
@@ -211,6 +191,7 @@ bool WriteOutput(const std::wstring& templatePath, const std::wstring& outputPat
             written = FlushFileBuffers(part.get()) != FALSE;
         if (!written)
             error = GetLastError();
+        part.reset();
     }
     if (written && !MoveFileExW(partPath.c_str(), outputPath.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
         error = GetLastError();
@@ -262,8 +243,8 @@ bool CmdGenerateFile::Execute(ActionData& data)
         ShowCommandFailure(data, FillPlaceholders(TsText(id, format), {path, ErrorText(vault, code)}));
     };
     auto getState = [&](IQorFile* file, IQorFolder* folder, const std::wstring& path, CheckOutState& state) {
-        IQorUserMgrPtr users(vault);
-        IQorUserPtr user;
+        ComPtr<IQorUserMgr> users = QueryAs<IQorUserMgr>(vault);
+        ComPtr<IQorUser> user;
         long userId = 0;
         HRESULT result = users ? users->GetLoggedInUser(&user) : E_NOINTERFACE;
         if (SUCCEEDED(result))
@@ -301,11 +282,11 @@ bool CmdGenerateFile::Execute(ActionData& data)
 
     // The template: its latest version unless it is held here.
     {
-        IQorFilePtr file;
-        IQorFolderPtr folder;
+        ComPtr<IQorFile> file;
+        ComPtr<IQorFolder> folder;
         if (vault->GetFileFromPath(_bstr_t(templateFile.c_str()), &file, &folder) == S_OK && file) {
             CheckOutState state;
-            if (!getState(file, folder, templateFile, state))
+            if (!getState(file.Get(), folder.Get(), templateFile, state))
                 return false;
             if (!state.heldHere) {
                 const HRESULT result =
@@ -324,14 +305,14 @@ bool CmdGenerateFile::Execute(ActionData& data)
     bool addAfterWriting = false;
     bool checkInAfterWriting = false;
     {
-        IQorFilePtr file;
-        IQorFolderPtr folder;
+        ComPtr<IQorFile> file;
+        ComPtr<IQorFolder> folder;
         const HRESULT lookup = vault->GetFileFromPath(_bstr_t(output.c_str()), &file, &folder);
         if (lookup == S_FALSE) {
             addAfterWriting = true;
         } else if (lookup == S_OK && file) {
             CheckOutState state;
-            if (!getState(file, folder, output, state))
+            if (!getState(file.Get(), folder.Get(), output, state))
                 return false;
             if (!state.heldHere) {
                 if (state.checkedOut) {
@@ -362,7 +343,7 @@ bool CmdGenerateFile::Execute(ActionData& data)
     }
 
     if (addAfterWriting) {
-        IQorFolderPtr folder;
+        ComPtr<IQorFolder> folder;
         const std::wstring folderPath = SplitPath(output).folder;
         const HRESULT lookup = vault->GetFolderFromPath(_bstr_t(folderPath.c_str()), &folder);
         if (lookup == S_FALSE)
@@ -380,8 +361,8 @@ bool CmdGenerateFile::Execute(ActionData& data)
         checkInAfterWriting = true;
     }
     if (checkInAfterWriting) {
-        IQorFilePtr file;
-        IQorFolderPtr folder;
+        ComPtr<IQorFile> file;
+        ComPtr<IQorFolder> folder;
         HRESULT result = vault->GetFileFromPath(_bstr_t(output.c_str()), &file, &folder);
         if (result == S_OK && !file)
             result = E_POINTER;

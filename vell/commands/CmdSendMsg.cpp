@@ -19,20 +19,20 @@ bool CmdSendMsg::Execute(ActionData& data)
 {
     if (users.GetCount() == 0 && groups.GetCount() == 0)
         return true;
-    IQorUserMgrPtr directory(data.GetVault());
+    ComPtr<IQorUserMgr> directory = QueryAs<IQorUserMgr>(data.GetVault());
     if (!directory)
         return false;
     const _bstr_t subjectText(subject.GetString());
     const _bstr_t messageText(message.GetString());
     for (POSITION position = groups.GetHeadPosition(); position;) {
-        IQorUserGroupPtr group;
+        ComPtr<IQorUserGroup> group;
         const _variant_t name(groups.GetNext(position).GetString());
         if (FAILED(directory->GetGroup(name, &group)) || !group ||
             FAILED(group->SendMessage(subjectText, messageText, -1)))
             return false;
     }
     for (POSITION position = users.GetHeadPosition(); position;) {
-        IQorUserPtr user;
+        ComPtr<IQorUser> user;
         const _variant_t name(users.GetNext(position).GetString());
         if (FAILED(directory->GetUser(name, &user)) || !user || FAILED(user->SendMessage(subjectText, messageText)))
             return false;

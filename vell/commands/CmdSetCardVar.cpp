@@ -34,11 +34,6 @@ void CmdSetCardVar::Reset()
     notInVaultMessagesOn = true;
 }
 
-_COM_SMARTPTR_TYPEDEF(IQorVaultExtended, __uuidof(IQorVaultExtended));
-_COM_SMARTPTR_TYPEDEF(IQorVariableMgr, __uuidof(IQorVariableMgr));
-_COM_SMARTPTR_TYPEDEF(IQorVariable, __uuidof(IQorVariable));
-_COM_SMARTPTR_TYPEDEF(IQorFileCheckOutInfo, __uuidof(IQorFileCheckOutInfo));
-_COM_SMARTPTR_TYPEDEF(IQorUserMgrExtended, __uuidof(IQorUserMgrExtended));
 
 namespace {
 
@@ -81,12 +76,12 @@ CString ObjectName(IDispatch* object, bool file)
     BSTR raw = nullptr;
     HRESULT hr = E_NOINTERFACE;
     if (file) {
-        IQorFilePtr asFile;
-        if (SUCCEEDED(object->QueryInterface(__uuidof(IQorFile), reinterpret_cast<void**>(&asFile))))
+        ComPtr<IQorFile> asFile;
+        if (SUCCEEDED(object->QueryInterface(IID_PPV_ARGS(asFile.ReleaseAndGetAddressOf()))))
             hr = asFile->GetName(&raw);
     } else {
-        IQorFolderPtr asFolder;
-        if (SUCCEEDED(object->QueryInterface(__uuidof(IQorFolder), reinterpret_cast<void**>(&asFolder))))
+        ComPtr<IQorFolder> asFolder;
+        if (SUCCEEDED(object->QueryInterface(IID_PPV_ARGS(asFolder.ReleaseAndGetAddressOf()))))
             hr = asFolder->GetName(&raw);
     }
     name.Attach(raw);
@@ -100,14 +95,14 @@ CString ObjectName(IDispatch* object, bool file)
 bool CmdSetCardVar::PrepareValue(ActionData& data, _variant_t& typed, long& variableId)
 {
     HWND parent = data.parentWindow;
-    IQorVaultExtendedPtr vault;
-    IQorVariableMgrPtr manager;
-    if (FAILED(data.GetVault()->QueryInterface(__uuidof(IQorVaultExtended), reinterpret_cast<void**>(&vault))) ||
-        FAILED(vault->QueryInterface(__uuidof(IQorVariableMgr), reinterpret_cast<void**>(&manager)))) {
+    ComPtr<IQorVaultExtended> vault;
+    ComPtr<IQorVariableMgr> manager;
+    if (FAILED(data.GetVault()->QueryInterface(IID_PPV_ARGS(vault.ReleaseAndGetAddressOf()))) ||
+        FAILED(vault->QueryInterface(IID_PPV_ARGS(manager.ReleaseAndGetAddressOf())))) {
         ReportFailure(parent, E_NOINTERFACE, Unexpected(), &data);
         return false;
     }
-    IQorVariablePtr variable;
+    ComPtr<IQorVariable> variable;
     HRESULT hr = manager->GetVariable(_variant_t(variableName.GetString()), &variable);
     if (hr == S_FALSE || (SUCCEEDED(hr) && !variable)) {
         ShowError(parent, Formatted(TsText(160, L"Error, variable %s was not found in vault."), variableName), &data);
@@ -179,7 +174,7 @@ bool CmdSetCardVar::Execute(ActionData& data)
     switch (target) {
     case 2: {
         const CString path = handler.Expand(folderPath, false).ToCString();
-        IQorFolderPtr folder;
+        ComPtr<IQorFolder> folder;
         const HRESULT hr = vault->GetFolderFromPath(_bstr_t(path.GetString()), &folder);
         if (hr == S_FALSE || (hr == S_OK && !folder)) {
             ShowError(parent, Formatted(TsText(164, L"Error, folder %s doesn't exist."), path), &data);
@@ -192,7 +187,7 @@ bool CmdSetCardVar::Execute(ActionData& data)
     }
     case 1: {
         const CString path = handler.Expand(filePath, false).ToCString();
-        IQorFilePtr file;
+        ComPtr<IQorFile> file;
         const HRESULT hr = vault->GetFileFromPath(_bstr_t(path.GetString()), &file, nullptr);
         if (hr == S_FALSE || (hr == S_OK && !file)) {
             ShowError(parent, Formatted(TsText(163, L"Error, file %s doesn't exist."), filePath), &data);
@@ -246,9 +241,9 @@ bool CmdSetCardVar::UpdateCards(ActionData& data, const std::vector<long>& fileI
     CList<CString> lines;
     bool notCheckedOut = false;
 
-    IQorVaultExtendedPtr extended;
-    IDispatch* utility = nullptr;
-    HRESULT hr = vault->QueryInterface(__uuidof(IQorVaultExtended), reinterpret_cast<void**>(&extended));
+    ComPtr<IQorVaultExtended> extended;
+    ComPtr<IDispatch> utility;
+    HRESULT hr = vault->QueryInterface(IID_PPV_ARGS(extended.ReleaseAndGetAddressOf()));
     if (SUCCEEDED(hr))
         hr = extended->CreateUtility(QorUtil_BatchCardUpdate, &utility);
     if (FAILED(hr) || !utility) {
@@ -256,19 +251,15 @@ bool CmdSetCardVar::UpdateCards(ActionData& data, const std::vector<long>& fileI
         return false;
     }
     // The host's batch card update answers IQorBatchCardUpdateFolders as it comes.
-    IQorBatchCardUpdateFolders* batch = static_cast<IQorBatchCardUpdateFolders*>(utility);
-    struct Release {
-        IDispatch* object;
-        ~Release() { object->Release(); }
-    } release{utility};
+    IQorBatchCardUpdateFolders* batch = static_cast<IQorBatchCardUpdateFolders*>(utility.Get());
 
     for (long fileId : fileIds) {
-        IDispatchPtr object;
-        IQorFileCheckOutInfoPtr file;
+        ComPtr<IDispatch> object;
+        ComPtr<IQorFileCheckOutInfo> file;
         long checkedOutUser = 0;
         hr = vault->GetObject(QorObject_File, fileId, &object);
         if (SUCCEEDED(hr))
-            hr = object ? object->QueryInterface(__uuidof(IQorFileCheckOutInfo), reinterpret_cast<void**>(&file))
+            hr = object ? object->QueryInterface(IID_PPV_ARGS(file.ReleaseAndGetAddressOf()))
                         : E_POINTER;
         if (SUCCEEDED(hr))
             hr = file->GetCheckedOutUserId(&checkedOutUser);
@@ -277,10 +268,10 @@ bool CmdSetCardVar::UpdateCards(ActionData& data, const std::vector<long>& fileI
             if (checkedOutUser < 1) {
                 writable = (variableFlags & 0xC) != 0;
             } else {
-                IQorUserMgrExtendedPtr users;
-                IQorUserPtr user;
+                ComPtr<IQorUserMgrExtended> users;
+                ComPtr<IQorUser> user;
                 long userId = 0;
-                hr = vault->QueryInterface(__uuidof(IQorUserMgrExtended), reinterpret_cast<void**>(&users));
+                hr = vault->QueryInterface(IID_PPV_ARGS(users.ReleaseAndGetAddressOf()));
                 if (SUCCEEDED(hr))
                     hr = users->GetLoggedInUser(&user);
                 if (SUCCEEDED(hr))
@@ -317,7 +308,7 @@ bool CmdSetCardVar::UpdateCards(ActionData& data, const std::vector<long>& fileI
             if (checkOutMessagesOn)
                 lines.AddTail(Formatted(TsText(165, L"Cannot set card variables for file %s, you must check out the "
                                                     L"file before this command will run."),
-                                        ObjectName(file, true)));
+                                        ObjectName(file.Get(), true)));
             notCheckedOut = true;
         }
     }
@@ -354,14 +345,14 @@ bool CmdSetCardVar::UpdateCards(ActionData& data, const std::vector<long>& fileI
             const bool isFile = firstId != 0;
             // A folder's record names the folder by its second id.
             const long objectId = isFile ? firstId : secondId;
-            IDispatchPtr object;
+            ComPtr<IDispatch> object;
             const HRESULT got = vault->GetObject(isFile ? QorObject_File : QorObject_Folder, objectId, &object);
             if (FAILED(got) || !object) {
                 lines.AddTail(Substituted(TsText(169, L"Error getting file object for file %1. %2"), Number(objectId),
                                           Str(CodeText(code).GetString())));
                 continue;
             }
-            const CString name = ObjectName(object, isFile);
+            const CString name = ObjectName(object.Get(), isFile);
             lines.AddTail(Substituted(isFile ? TsText(170, L"Error setting variable for file %1. %2")
                                              : TsText(171, L"Error setting variable for folder %1. %2"),
                                       Str(name.GetString()), Str(CodeText(code).GetString())));

@@ -8,6 +8,7 @@
 #include "commands/CmdShell.h"
 #include "model/ActionData.h"
 #include "expand/VarHandler.h"
+#include "UniqueHandle.h"
 
 void CmdShell::Serialize(CArchive& ar)
 {
@@ -166,9 +167,8 @@ bool CmdShell::Execute(ActionData& data)
     }
     if (!::ShellExecuteExW(&request))
         return false;
-    if (request.hProcess) {
-        ::WaitForSingleObject(request.hProcess, INFINITE);
-        ::CloseHandle(request.hProcess);
-    }
+    const KernelHandle process(request.hProcess);
+    if (process)
+        ::WaitForSingleObject(process.get(), INFINITE);
     return true;
 }

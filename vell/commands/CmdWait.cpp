@@ -1,5 +1,6 @@
 // The wait command: its archived fields, the waiting dialog and the polling of the condition.
 #include "commands/CmdWait.h"
+#include "commands/CommandPaths.h"
 #include "model/ActionData.h"
 #include "runtime/RunWaitDlg.h"
 #include "expand/VarHandler.h"
@@ -17,23 +18,13 @@ void CmdWait::Serialize(CArchive& ar)
 
 namespace {
 
-bool PathMatchesSomething(const CString& pattern)
-{
-    WIN32_FIND_DATAW found;
-    HANDLE search = ::FindFirstFileW(pattern, &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return false;
-    ::FindClose(search);
-    return true;
-}
-
 bool ConditionMet(int condition, const CString& path)
 {
     switch (condition) {
     case CmdWait::FileCreated:
-        return PathMatchesSomething(path);
+        return AnyEntryMatches(path.GetString());
     case CmdWait::FileDeleted:
-        return !PathMatchesSomething(path);
+        return !AnyEntryMatches(path.GetString());
     default: {
         const std::wstring value = VarHandler::ReadRegistryValue(path.GetString());
         return value != L"N/A" && !value.empty();

@@ -4,6 +4,7 @@
 #include <vector>
 #include "model/ActionData.h"
 #include "QorPtr.h"
+#include "UniqueHandle.h"
 
 namespace {
 
@@ -33,10 +34,10 @@ PathParts SplitPath(const std::wstring& path)
 bool GetCurrentFolderLocalPath(ActionData& data, std::wstring& path)
 {
     IQorVault* vault = data.GetVault();
-    IDispatchPtr object;
+    ComPtr<IDispatch> object;
     if (!vault || FAILED(vault->GetObject(QorObject_Folder, data.folderId, &object)) || !object)
         return false;
-    IQorFolderPtr folder(object);
+    ComPtr<IQorFolder> folder = QueryAs<IQorFolder>(object);
     _bstr_t local;
     if (!folder || FAILED(folder->GetLocalPath(local.GetAddress())))
         return false;
@@ -64,6 +65,12 @@ bool IsSafePathArgument(const ExpandedText& path)
         start = end + 1;
     }
     return true;
+}
+
+bool AnyEntryMatches(const std::wstring& pattern)
+{
+    WIN32_FIND_DATAW found;
+    return static_cast<bool>(FindHandle(FindFirstFileW(pattern.c_str(), &found)));
 }
 
 std::wstring CurrentDirectory()

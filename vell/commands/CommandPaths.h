@@ -22,6 +22,9 @@ bool GetCurrentFolderLocalPath(ActionData& data, std::wstring& path);
 // redirect the command to another place. A plain sub-folder such as "Projects\2024" is fine.
 bool IsSafePathArgument(const ExpandedText& path);
 
+// True when a file or folder matches the pattern (a path, with wildcards in its last part).
+bool AnyEntryMatches(const std::wstring& pattern);
+
 // The process's current directory, however long; empty when it cannot be read.
 std::wstring CurrentDirectory();
 

@@ -2,6 +2,7 @@
 #include <cwchar>
 #include <string>
 #include "commands/ControlCommands.h"
+#include "commands/CommandPaths.h"
 #include "model/Action.h"
 #include "model/ActionData.h"
 #include "store/ArchiveForms.h"
@@ -48,25 +49,15 @@ std::wstring UpperCase(std::wstring text)
     return text;
 }
 
-bool LocalEntryExists(const std::wstring& pattern)
-{
-    WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW(pattern.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE)
-        return false;
-    FindClose(search);
-    return true;
-}
-
 bool IsVaultFileOrFolder(IQorVault* vault, const std::wstring& path)
 {
     if (!vault)
         return false;
-    IQorFilePtr file;
-    IQorFolderPtr folder;
+    ComPtr<IQorFile> file;
+    ComPtr<IQorFolder> folder;
     if (vault->GetFileFromPath(_bstr_t(path.c_str()), &file, &folder) == S_OK)
         return true;
-    IQorFolderPtr vaultFolder;
+    ComPtr<IQorFolder> vaultFolder;
     return vault->GetFolderFromPath(_bstr_t(path.c_str()), &vaultFolder) == S_OK;
 }
 
@@ -146,15 +137,15 @@ bool CmdAllConfigs::Execute(ActionData& data)
     if (configurations.GetCount() == 0) {
         savedConfiguration = data.configuration;
         const long fileId = data.ids && data.idsPosition ? data.ids->GetAt(data.idsPosition) : 0;
-        IQorFilePtr file = VarHandler(data).GetSelectedFile(fileId);
-        IQorStringListPtr names;
-        IQorPositionPtr walk;
+        ComPtr<IQorFile> file = VarHandler(data).GetSelectedFile(fileId);
+        ComPtr<IQorStringList> names;
+        ComPtr<IQorPosition> walk;
         _variant_t version(0L);
         if (file && SUCCEEDED(file->GetConfigurations(version, &names)) && names &&
             SUCCEEDED(names->GetHeadPosition(&walk))) {
-            for (int step = 0; step < kMaxConfigurations && !PositionAtEnd(walk); ++step) {
+            for (int step = 0; step < kMaxConfigurations && !PositionAtEnd(walk.Get()); ++step) {
                 _bstr_t name;
-                if (SUCCEEDED(names->GetNext(walk, name.GetAddress())) && static_cast<const wchar_t*>(name))
+                if (SUCCEEDED(names->GetNext(walk.Get(), name.GetAddress())) && static_cast<const wchar_t*>(name))
                     configurations.AddTail(CString(static_cast<const wchar_t*>(name)));
             }
         }
@@ -243,7 +234,7 @@ bool CmdJump::Execute(ActionData& data)
         jump = std::wcstod(leftText.c_str(), nullptr) >= std::wcstod(rightText.c_str(), nullptr);
         break;
     case ExistsAsFile:
-        jump = LocalEntryExists(leftText);
+        jump = AnyEntryMatches(leftText);
         break;
     case ExistsInVault:
         jump = IsVaultFileOrFolder(data.GetVault(), leftText);

@@ -122,8 +122,8 @@ bool CmdCopyFile::Execute(ActionData& data)
     }
 
     // A vault file without a local copy is fetched first; the copy below tells whether that worked.
-    IQorFilePtr sourceFile;
-    IQorFolderPtr sourceFolder;
+    ComPtr<IQorFile> sourceFile;
+    ComPtr<IQorFolder> sourceFolder;
     if (vault->GetFileFromPath(_bstr_t(sourcePath.c_str()), &sourceFile, &sourceFolder) == S_OK && sourceFile &&
         !LocalEntryExists(sourcePath)) {
         _variant_t noVersion(DISP_E_PARAMNOTFOUND, VT_ERROR);
@@ -141,7 +141,7 @@ bool CmdCopyFile::Execute(ActionData& data)
         }
     }
 
-    IQorFolderPtr destinationFolder;
+    ComPtr<IQorFolder> destinationFolder;
     const HRESULT lookup = vault->GetFolderFromPath(_bstr_t(destinationParts.folder.c_str()), &destinationFolder);
     m_owner->refresh = true;
     if (lookup == S_FALSE) {
@@ -216,8 +216,8 @@ bool CmdMoveFile::Execute(ActionData& data)
     if (sameFolder && sameName)
         return true;
 
-    IQorFolderPtr oldFolder;
-    IQorFolderPtr newFolder;
+    ComPtr<IQorFolder> oldFolder;
+    ComPtr<IQorFolder> newFolder;
     const bool oldInVault = vault->GetFolderFromPath(_bstr_t(oldParts.folder.c_str()), &oldFolder) == S_OK;
     const bool newInVault = vault->GetFolderFromPath(_bstr_t(newParts.folder.c_str()), &newFolder) == S_OK;
     if (!oldInVault && !newInVault) {
@@ -237,8 +237,8 @@ bool CmdMoveFile::Execute(ActionData& data)
     HRESULT result = S_OK;
     bool renamed = false;
     if (!sameName) {
-        IQorFilePtr file;
-        IQorFolderPtr folder;
+        ComPtr<IQorFile> file;
+        ComPtr<IQorFolder> folder;
         result = vault->GetFileFromPath(_bstr_t(oldPath.c_str()), &file, &folder);
         if (result == S_OK)
             result = file ? file->Rename(window, _bstr_t(newParts.name.c_str()), 1) : E_POINTER;
@@ -248,12 +248,12 @@ bool CmdMoveFile::Execute(ActionData& data)
         }
     }
     if (result == S_OK && !sameFolder) {
-        IQorFilePtr file;
-        IQorFolderPtr fromFolder;
+        ComPtr<IQorFile> file;
+        ComPtr<IQorFolder> fromFolder;
         result = vault->GetFileFromPath(_bstr_t(oldPath.c_str()), &file, &fromFolder);
-        IQorFileMoverPtr mover;
+        ComPtr<IQorFileMover> mover;
         if (result == S_OK) {
-            mover = file;
+            mover = QueryAs<IQorFileMover>(file);
             if (!mover || !fromFolder || !newFolder)
                 result = E_NOINTERFACE;
         }
@@ -285,8 +285,8 @@ bool CmdDeleteFile::Execute(ActionData& data)
     bool deleted = false;
     if (deleteFromVault) {
         IQorVault* vault = data.GetVault();
-        IQorFilePtr file;
-        IQorFolderPtr folder;
+        ComPtr<IQorFile> file;
+        ComPtr<IQorFolder> folder;
         long fileId = 0;
         deleted = vault && vault->GetFileFromPath(_bstr_t(target.c_str()), &file, &folder) == S_OK && file &&
                   folder && SUCCEEDED(file->GetId(&fileId)) &&
@@ -317,12 +317,12 @@ bool CmdCreateFolder::Execute(ActionData& data)
     const PathParts parts = SplitPath(fullPath);
 
     HRESULT lookup;
-    IQorFolderPtr parent;
+    ComPtr<IQorFolder> parent;
     if (parts.folder.empty()) {
-        IDispatchPtr object;
+        ComPtr<IDispatch> object;
         lookup = vault->GetObject(QorObject_Folder, data.folderId, &object);
         if (lookup == S_OK && object)
-            parent = object;
+            parent = QueryAs<IQorFolder>(object);
     } else {
         lookup = vault->GetFolderFromPath(_bstr_t(parts.folder.c_str()), &parent);
     }
@@ -339,7 +339,7 @@ bool CmdCreateFolder::Execute(ActionData& data)
         ShowVaultFailure(data, failureText, FAILED(lookup) ? lookup : E_NOINTERFACE);
         return false;
     }
-    IQorFolderPtr existing;
+    ComPtr<IQorFolder> existing;
     if (parent->GetSubFolder(_bstr_t(parts.name.c_str()), &existing) != E_QOR_FOLDER_NOT_FOUND)
         return true;
     const HRESULT added = parent->AddFolder(WindowValue(data), _bstr_t(parts.name.c_str()), 0);

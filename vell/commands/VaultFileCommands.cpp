@@ -44,7 +44,7 @@ void CmdUnlockFile::Serialize(CArchive& ar)
 namespace {
 
 // The vault file at the path with its folder; the lookup's result when it is not S_OK.
-HRESULT LookUpVaultFile(IQorVault* vault, const std::wstring& path, IQorFilePtr& file, IQorFolderPtr& folder)
+HRESULT LookUpVaultFile(IQorVault* vault, const std::wstring& path, ComPtr<IQorFile>& file, ComPtr<IQorFolder>& folder)
 {
     if (!vault)
         return E_POINTER;
@@ -55,9 +55,9 @@ HRESULT LookUpVaultFile(IQorVault* vault, const std::wstring& path, IQorFilePtr&
 }
 
 // The vault file at the path and the id of its folder; the first result that is not S_OK.
-HRESULT FindVaultFile(IQorVault* vault, const std::wstring& path, IQorFilePtr& file, long& folderId)
+HRESULT FindVaultFile(IQorVault* vault, const std::wstring& path, ComPtr<IQorFile>& file, long& folderId)
 {
-    IQorFolderPtr folder;
+    ComPtr<IQorFolder> folder;
     HRESULT result = LookUpVaultFile(vault, path, file, folder);
     return result == S_OK ? folder->GetId(&folderId) : result;
 }
@@ -73,8 +73,8 @@ HRESULT SucceededAsOk(HRESULT result)
 bool CmdGetFile::Execute(ActionData& data)
 {
     const std::wstring target = VarHandler(data).Expand(path, false).Text();
-    IQorFilePtr file;
-    IQorFolderPtr folder;
+    ComPtr<IQorFile> file;
+    ComPtr<IQorFolder> folder;
     HRESULT result = LookUpVaultFile(data.GetVault(), target, file, folder);
     // A local copy is enough unless the latest version is asked for; the folder is not read then.
     if (result == S_OK && !alsoWhenOlder && GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES)
@@ -96,7 +96,7 @@ bool CmdGetFile::Execute(ActionData& data)
 bool CmdLockFile::Execute(ActionData& data)
 {
     const std::wstring target = VarHandler(data).Expand(path, false).Text();
-    IQorFilePtr file;
+    ComPtr<IQorFile> file;
     long folderId = 0;
     HRESULT result = FindVaultFile(data.GetVault(), target, file, folderId);
     if (result == S_OK)
@@ -118,7 +118,7 @@ bool CmdUnlockFile::Execute(ActionData& data)
         target = handler.Expand(path, false).Text();
         text = handler.Expand(comment, false).Text();
     }
-    IQorFilePtr file;
+    ComPtr<IQorFile> file;
     long folderId = 0;
     HRESULT result = FindVaultFile(data.GetVault(), target, file, folderId);
     if (result == S_OK)

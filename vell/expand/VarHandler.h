@@ -39,7 +39,7 @@ public:
     // Sets the value of the first action variable of that name (exact); nothing when there is none.
     void SetRuntimeValue(const CString& name, const CString& value);
     // The file object of the id, or null.
-    IQorFilePtr GetSelectedFile(long fileId);
+    ComPtr<IQorFile> GetSelectedFile(long fileId);
     // The current file's card value as text; an empty configuration is the context's.
     std::wstring GetCardValue(const std::wstring& name, const std::wstring& configuration);
     // Splits "ROOT\sub\key\value": false when the root is not one of the five root keys.
@@ -61,17 +61,17 @@ private:
 
     long CurrentFileId() const;
     long CurrentFolderId() const;
-    IQorFilePtr CurrentFile();
+    ComPtr<IQorFile> CurrentFile();
     std::wstring CurrentFileName() const;
     std::wstring FolderText(long folderId, bool localPath);
     std::wstring VersionUserName();
     std::wstring VersionTimestamp(bool first);
     std::wstring EnvironmentValue(const std::wstring& name, int depth);
 
-    IQorCardVariablesPtr m_cardValues;
+    ComPtr<IQorCardVariables> m_cardValues;
     ActionData& m_context;
     long m_cachedFileId = 0;
-    IQorFilePtr m_file;
+    ComPtr<IQorFile> m_file;
     int m_resolutions = 0;  // markers resolved in the current expansion
 };
 

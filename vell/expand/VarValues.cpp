@@ -72,8 +72,8 @@ const RootKey kRootKeys[] = {
 
 std::wstring GetLoggedInUserName(IQorVault* vault)
 {
-    IQorUserMgrPtr users(vault);
-    IQorUserPtr user;
+    ComPtr<IQorUserMgr> users = QueryAs<IQorUserMgr>(vault);
+    ComPtr<IQorUser> user;
     _bstr_t name;
     if (!users || FAILED(users->GetLoggedInUser(&user)) || !user || FAILED(user->GetName(name.GetAddress())))
         return kNotAvailable;
@@ -98,16 +98,16 @@ std::wstring VarHandler::CurrentFileName() const
     return std::wstring(name.GetString(), name.GetLength());
 }
 
-IQorFilePtr VarHandler::GetSelectedFile(long fileId)
+ComPtr<IQorFile> VarHandler::GetSelectedFile(long fileId)
 {
-    IDispatchPtr object;
+    ComPtr<IDispatch> object;
     IQorVault* vault = m_context.GetVault();
     if (!vault || FAILED(vault->GetObject(QorObject_File, fileId, &object)) || !object)
         return nullptr;
-    return IQorFilePtr(object);
+    return QueryAs<IQorFile>(object);
 }
 
-IQorFilePtr VarHandler::CurrentFile()
+ComPtr<IQorFile> VarHandler::CurrentFile()
 {
     const long fileId = CurrentFileId();
     if (fileId == 0)
@@ -129,7 +129,7 @@ std::wstring VarHandler::GetCardValue(const std::wstring& name, const std::wstri
 {
     const std::wstring config =
         configuration.empty() ? std::wstring(m_context.configuration.GetString()) : configuration;
-    IQorFilePtr file = CurrentFile();
+    ComPtr<IQorFile> file = CurrentFile();
     if (!file || FAILED(file->GetCardVariables(_bstr_t(L""), &m_cardValues)) || !m_cardValues)
         return kNotAvailable;
     _variant_t value;
@@ -142,11 +142,11 @@ std::wstring VarHandler::GetCardValue(const std::wstring& name, const std::wstri
 
 std::wstring VarHandler::FolderText(long folderId, bool localPath)
 {
-    IDispatchPtr object;
+    ComPtr<IDispatch> object;
     IQorVault* vault = m_context.GetVault();
     if (!vault || FAILED(vault->GetObject(QorObject_Folder, folderId, &object)) || !object)
         return kNotAvailable;
-    IQorFolderPtr folder(object);
+    ComPtr<IQorFolder> folder = QueryAs<IQorFolder>(object);
     _bstr_t text;
     if (!folder || FAILED(localPath ? folder->GetLocalPath(text.GetAddress()) : folder->GetName(text.GetAddress())))
         return kNotAvailable;
@@ -155,13 +155,13 @@ std::wstring VarHandler::FolderText(long folderId, bool localPath)
 
 std::wstring VarHandler::VersionUserName()
 {
-    IQorFileVersionsPtr versions(CurrentFile());
-    IQorPositionPtr position;
-    IQorVersionPtr version;
-    IQorUserPtr user;
+    ComPtr<IQorFileVersions> versions = QueryAs<IQorFileVersions>(CurrentFile());
+    ComPtr<IQorPosition> position;
+    ComPtr<IQorVersion> version;
+    ComPtr<IQorUser> user;
     _bstr_t name;
     if (!versions || FAILED(versions->GetFirstVersionPosition(&position)) || !position ||
-        FAILED(versions->GetNextVersion(position, &version)) || !version || FAILED(version->GetUser(&user)) ||
+        FAILED(versions->GetNextVersion(position.Get(), &version)) || !version || FAILED(version->GetUser(&user)) ||
         !user || FAILED(user->GetName(name.GetAddress())))
         return kNotAvailable;
     return TextOf(name);
@@ -169,14 +169,14 @@ std::wstring VarHandler::VersionUserName()
 
 std::wstring VarHandler::VersionTimestamp(bool first)
 {
-    IQorFileVersionsPtr versions(CurrentFile());
+    ComPtr<IQorFileVersions> versions = QueryAs<IQorFileVersions>(CurrentFile());
     if (!versions)
         return kNotAvailable;
-    IQorVersionPtr version;
+    ComPtr<IQorVersion> version;
     if (first) {
-        IQorPositionPtr position;
+        ComPtr<IQorPosition> position;
         if (FAILED(versions->GetFirstVersionPosition(&position)) || !position ||
-            FAILED(versions->GetNextVersion(position, &version)))
+            FAILED(versions->GetNextVersion(position.Get(), &version)))
             return kNotAvailable;
     } else {
         long number = 0;
@@ -237,8 +237,8 @@ std::wstring VarHandler::BuiltInValue(int type)
         return TextOf(root);
     }
     case Variable::WorkflowState: {
-        IQorFilePtr file = CurrentFile();
-        IQorWorkflowStatePtr state;
+        ComPtr<IQorFile> file = CurrentFile();
+        ComPtr<IQorWorkflowState> state;
         _bstr_t name;
         if (!file || FAILED(file->GetCurrentState(&state)) || !state || FAILED(state->GetName(name.GetAddress())))
             return kNotAvailable;
@@ -247,14 +247,14 @@ std::wstring VarHandler::BuiltInValue(int type)
     case Variable::CreatorName:
         return VersionUserName();
     case Variable::CurrentVersion: {
-        IQorFilePtr file = CurrentFile();
+        ComPtr<IQorFile> file = CurrentFile();
         long version = 0;
         if (!file || FAILED(file->GetCurrentVersion(&version)))
             return kNotAvailable;
         return std::to_wstring(version);
     }
     case Variable::CurrentRevision: {
-        IQorFilePtr file = CurrentFile();
+        ComPtr<IQorFile> file = CurrentFile();
         _bstr_t revision;
         if (!file || FAILED(file->GetCurrentRevision(revision.GetAddress())))
             return kNotAvailable;

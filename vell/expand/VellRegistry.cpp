@@ -1,61 +1,29 @@
 // The reading and writing operations of VellRegistry.
 #include "expand/VellRegistry.h"
 #include <vector>
+#include "UniqueHandle.h"
 
 namespace {
-// One key opened for querying, closed with the object.
-class QueryKey {
-public:
-    QueryKey(HKEY root, const std::wstring& subKey)
-    {
-        if (RegOpenKeyExW(root, subKey.c_str(), 0, KEY_QUERY_VALUE, &m_key) != ERROR_SUCCESS)
-            m_key = nullptr;
-    }
-    QueryKey(const QueryKey&) = delete;
-    QueryKey& operator=(const QueryKey&) = delete;
-    ~QueryKey()
-    {
-        if (m_key)
-            RegCloseKey(m_key);
-    }
-    HKEY get() const { return m_key; }
 
-private:
-    HKEY m_key = nullptr;
-};
-
-// One key created or opened for setting values, closed with the object.
-class SetKey {
-public:
-    SetKey(HKEY root, const std::wstring& subKey)
-    {
-        m_error = RegCreateKeyExW(root, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
-                                  &m_key, nullptr);
-        if (m_error != ERROR_SUCCESS)
-            m_key = nullptr;
-    }
-    SetKey(const SetKey&) = delete;
-    SetKey& operator=(const SetKey&) = delete;
-    ~SetKey()
-    {
-        if (m_key)
-            RegCloseKey(m_key);
-    }
-    HKEY get() const { return m_key; }
-    LONG error() const { return m_error; }
-
-private:
-    HKEY m_key = nullptr;
-    LONG m_error = ERROR_SUCCESS;
-};
+// The key opened for querying; empty when it cannot be opened.
+RegistryKey QueryKey(HKEY root, const std::wstring& subKey)
+{
+    RegistryKey key;
+    if (RegOpenKeyExW(root, subKey.c_str(), 0, KEY_QUERY_VALUE, key.put()) != ERROR_SUCCESS)
+        key.release();  // a failed call leaves no key to close
+    return key;
+}
 
 bool SetValue(HKEY root, const std::wstring& subKey, const std::wstring& valueName, DWORD type, const void* data,
               DWORD size, LONG& error)
 {
-    SetKey key(root, subKey);
-    error = key.error();
-    if (!key.get())
+    RegistryKey key;
+    error = RegCreateKeyExW(root, subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE, nullptr,
+                            key.put(), nullptr);
+    if (error != ERROR_SUCCESS) {
+        key.release();  // a failed call leaves no key to close
         return false;
+    }
     error = RegSetValueExW(key.get(), valueName.c_str(), 0, type, static_cast<const BYTE*>(data), size);
     return error == ERROR_SUCCESS;
 }
@@ -63,8 +31,8 @@ bool SetValue(HKEY root, const std::wstring& subKey, const std::wstring& valueNa
 
 bool VellRegistry::ReadNumber(HKEY root, const std::wstring& subKey, const std::wstring& valueName, DWORD& number)
 {
-    QueryKey key(root, subKey);
-    if (!key.get())
+    const RegistryKey key = QueryKey(root, subKey);
+    if (!key)
         return false;
     DWORD value = 0;
     DWORD size = sizeof(value);
@@ -78,8 +46,8 @@ bool VellRegistry::ReadNumber(HKEY root, const std::wstring& subKey, const std::
 
 bool VellRegistry::ReadText(HKEY root, const std::wstring& subKey, const std::wstring& valueName, std::wstring& text)
 {
-    QueryKey key(root, subKey);
-    if (!key.get())
+    const RegistryKey key = QueryKey(root, subKey);
+    if (!key)
         return false;
     DWORD size = 0;
     if (RegQueryValueExW(key.get(), valueName.c_str(), nullptr, nullptr, nullptr, &size) != ERROR_SUCCESS)

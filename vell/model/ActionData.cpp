@@ -1,23 +1,6 @@
-// The run context's vault reference and the wiring of a state-change file's context.
+// The wiring of a state-change file's run context.
 #include "model/ActionData.h"
 #include "QorHost.h"
-
-ActionData::~ActionData()
-{
-    if (m_vault)
-        m_vault->Release();
-}
-
-void ActionData::SetVault(IQorVault* vault)
-{
-    if (vault == m_vault)
-        return;
-    if (vault)
-        vault->AddRef();
-    if (m_vault)
-        m_vault->Release();
-    m_vault = vault;
-}
 
 StateActionData::StateActionData(IQorVault* vault, HWND parentWindow, const CString& path, long fileId, long folderId,
                                  long stateId)

@@ -3,8 +3,9 @@
 #include <windows.h>
 #include "CList.h"
 #include "CString.h"
+#include "ComOwners.h"
+#include "QorHost.h"
 
-struct IQorVault;
 class Action;
 
 class ActionData {
@@ -13,12 +14,11 @@ public:
     ActionData() = default;
     ActionData(const ActionData&) = delete;
     ActionData& operator=(const ActionData&) = delete;
-    // Releases the vault.
-    virtual ~ActionData();
+    virtual ~ActionData() = default;
 
-    IQorVault* GetVault() const { return m_vault; }
+    IQorVault* GetVault() const { return m_vault.Get(); }
     // Keeps a reference to the vault and releases the old one.
-    void SetVault(IQorVault* vault);
+    void SetVault(IQorVault* vault) { m_vault = vault; }
 
     HWND parentWindow = nullptr;  // owner of every dialog and message box
     // Parallel lists: element n of each describes the same file. Not owned.
@@ -38,7 +38,7 @@ public:
     CString configuration;          // the current configuration name
 
 private:
-    IQorVault* m_vault = nullptr;
+    ComPtr<IQorVault> m_vault;
 };
 
 class StateActionData {

@@ -57,12 +57,6 @@ bool Cmd::Edit(HWND)
     return false;
 }
 
-Cmd::~Cmd()
-{
-    if (m_vault)
-        m_vault->Release();
-}
-
 void Cmd::Serialize(CArchive& ar)
 {
     if (ar.IsStoring())
@@ -74,15 +68,4 @@ void Cmd::Serialize(CArchive& ar)
 bool Cmd::Execute(ActionData&)
 {
     return true;
-}
-
-void Cmd::SetVault(IQorVault* vault)
-{
-    if (vault == m_vault)
-        return;
-    if (vault)
-        vault->AddRef();
-    if (m_vault)
-        m_vault->Release();
-    m_vault = vault;
 }

@@ -4,8 +4,9 @@
 #include <windows.h>
 #include "CArchive.h"
 #include "CString.h"
+#include "ComOwners.h"
+#include "QorHost.h"
 
-struct IQorVault;
 class Action;
 class ActionData;
 
@@ -45,8 +46,7 @@ public:
     Cmd(int type, Action* owner);
     Cmd(const Cmd&) = delete;
     Cmd& operator=(const Cmd&) = delete;
-    // Releases the vault.
-    virtual ~Cmd();
+    virtual ~Cmd() = default;
 
     virtual CString GetName() const { return m_name; }
     virtual CString GetDescription() const { return m_description; }
@@ -68,9 +68,9 @@ public:
     bool IsRemoved() const { return m_removed; }
     void SetRemoved(bool removed) { m_removed = removed; }
     Action* GetOwner() const { return m_owner; }
-    IQorVault* GetVault() const { return m_vault; }
+    IQorVault* GetVault() const { return m_vault.Get(); }
     // Keeps a reference to the vault for the command's editor and releases the old one.
-    void SetVault(IQorVault* vault);
+    void SetVault(IQorVault* vault) { m_vault = vault; }
 
 protected:
     const int m_type;
@@ -79,7 +79,7 @@ protected:
     CString m_name;
     bool m_removed = false;
     Action* m_owner;
-    IQorVault* m_vault = nullptr;
+    ComPtr<IQorVault> m_vault;
 };
 
 // A new command of the type with its owner set and its defaults; null for 0 and for every id

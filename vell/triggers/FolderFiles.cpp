@@ -5,20 +5,20 @@
 void CollectFolderFiles(IQorVault* vault, long folderId, CList<CString>& names, CList<long>& ids, CList<bool>& flags,
                         CList<long>& parents)
 {
-    IDispatchPtr object;
+    ComPtr<IDispatch> object;
     if (!vault || FAILED(vault->GetObject(QorObject_Folder, folderId, &object)) || !object)
         return;
-    IQorFolderPtr folder(object);
+    ComPtr<IQorFolder> folder = QueryAs<IQorFolder>(object);
     if (!folder)
         return;
 
-    IQorPositionPtr position;
+    ComPtr<IQorPosition> position;
     if (SUCCEEDED(folder->GetFirstFilePosition(&position))) {
-        while (!PositionAtEnd(position)) {
-            IQorFilePtr file;
+        while (!PositionAtEnd(position.Get())) {
+            ComPtr<IQorFile> file;
             _bstr_t name;
             long fileId = 0;
-            if (FAILED(folder->GetNextFile(position, &file)) || !file || FAILED(file->GetName(name.GetAddress())) ||
+            if (FAILED(folder->GetNextFile(position.Get(), &file)) || !file || FAILED(file->GetName(name.GetAddress())) ||
                 FAILED(file->GetId(&fileId)))
                 break;
             names.AddTail(CString(name, name.length()));
@@ -28,13 +28,13 @@ void CollectFolderFiles(IQorVault* vault, long folderId, CList<CString>& names, 
         }
     }
 
-    IQorPositionPtr subPosition;
+    ComPtr<IQorPosition> subPosition;
     if (FAILED(folder->GetFirstSubFolderPosition(&subPosition)))
         return;
-    while (!PositionAtEnd(subPosition)) {
-        IQorFolderPtr subFolder;
+    while (!PositionAtEnd(subPosition.Get())) {
+        ComPtr<IQorFolder> subFolder;
         long subFolderId = 0;
-        if (FAILED(folder->GetNextSubFolder(subPosition, &subFolder)) || !subFolder ||
+        if (FAILED(folder->GetNextSubFolder(subPosition.Get(), &subFolder)) || !subFolder ||
             FAILED(subFolder->GetId(&subFolderId)))
             break;
         CollectFolderFiles(vault, subFolderId, names, ids, flags, parents);
@@ -47,7 +47,7 @@ long GetParentFolderId(IQorVault* vault, const CString& path)
     const wchar_t* slash = wcsrchr(text, L'\\');
     if (!vault || !slash)
         return 0;
-    IQorFolderPtr folder;
+    ComPtr<IQorFolder> folder;
     long folderId = 0;
     if (vault->GetFolderFromPath(_bstr_t(CString(text, static_cast<int>(slash - text)).GetString()), &folder) != S_OK ||
         !folder || FAILED(folder->GetId(&folderId)))

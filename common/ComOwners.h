@@ -1,9 +1,30 @@
-// Move-only owners of a BSTR and a VARIANT for the task add-in's host calls.
+// The owners of COM resources: ComPtr for interface pointers, and move-only owners of a BSTR and a VARIANT.
 #pragma once
 #include <string>
 #include <utility>
 #include <windows.h>
 #include <oleauto.h>
+#include <wrl/client.h>
+
+// The one smart pointer for interfaces in both add-ins: it releases on destruction, and its address (&p, or
+// ReleaseAndGetAddressOf) releases what it holds before a call fills it.
+using Microsoft::WRL::ComPtr;
+
+// The object's interface T, or null when the object is null or does not have it.
+template <class T, class U>
+ComPtr<T> QueryAs(U* object)
+{
+    ComPtr<T> result;
+    if (object)
+        object->QueryInterface(__uuidof(T), reinterpret_cast<void**>(result.GetAddressOf()));
+    return result;
+}
+
+template <class T, class U>
+ComPtr<T> QueryAs(const ComPtr<U>& object)
+{
+    return QueryAs<T>(object.Get());
+}
 
 class ScopedBstr {
 public:
