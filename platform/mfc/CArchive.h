@@ -32,6 +32,16 @@ public:
     // Detaches from the file without writing what is buffered.
     void Abort();
 
+    // The version of the object about to be read, set by whoever reads the object's record; the object's
+    // Serialize takes it once: GetObjectSchema gives it and forgets it, and gives (UINT)-1 when none is set.
+    void SetObjectSchema(UINT schema) { m_nObjectSchema = schema; }
+    UINT GetObjectSchema()
+    {
+        const UINT schema = m_nObjectSchema;
+        m_nObjectSchema = static_cast<UINT>(-1);
+        return schema;
+    }
+
     // Bytes that a loading archive can still read: the buffered ones and the rest of the file.
     ULONGLONG GetBytesLeft() const;
 
@@ -67,4 +77,5 @@ private:
     std::unique_ptr<BYTE[]> m_buffer;
     UINT m_cur = 0;  // next byte to read, or next free byte when storing
     UINT m_max = 0;  // end of the buffered bytes when loading
+    UINT m_nObjectSchema = static_cast<UINT>(-1);
 };

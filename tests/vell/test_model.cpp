@@ -101,8 +101,6 @@ TEST(CreateCmd, DefaultsOfTheCommandFields)
     EXPECT_EQ(CmdAllDocuments(&action).position, -1);
     EXPECT_EQ(CmdRegistry(&action).kind, 3);
     EXPECT_EQ(CmdWait(&action).condition, CmdWait::NotChosen);
-    EXPECT_EQ(CmdShell(&action).archiveVersion, ActionArchiveVersion);
-    EXPECT_EQ(CmdUnlockFile(&action).archiveVersion, ActionArchiveVersion);
     CmdSetCardVar card(&action);
     card.checkOutMessagesOn = card.notInVaultMessagesOn = false;
     card.Reset();
@@ -313,6 +311,16 @@ TEST(ActionArchive, VersionGates)
     EXPECT_EQ(dynamic_cast<CmdShell&>(OnlyCommand(*five)).waitUntilDone, 1);
     std::unique_ptr<Action> six = commandAt(6, Golden().Append(shell).Int(1));
     EXPECT_EQ(dynamic_cast<CmdShell&>(OnlyCommand(*six)).mode, 1);
+    // Every command of an old action is read in the old form, not only the first.
+    std::unique_ptr<Action> two = ReadOneAction(DefaultActionHead().Int(2).Append(shell).Append(shell).Int(0).bytes, 5);
+    ASSERT_EQ(two->commands.GetCount(), 2);
+    EXPECT_EQ(static_cast<CmdShell&>(*two->commands.GetTail()).waitUntilDone, 1) << "the second command reads no mode";
+    // A command read on its own takes the current form.
+    Action owner;
+    CmdShell alone(&owner);
+    LoadBytes(Golden().Text(L"").Text(L"Open").Text(L"f").Text(L"").Int(1).Int(1).bytes,
+              [&](CArchive& ar) { alone.Serialize(ar); });
+    EXPECT_EQ(alone.mode, 1);
 }
 
 TEST(ActionArchive, MalformedRecordsEndInArchiveExceptions)

@@ -17,7 +17,7 @@ void CmdShell::Serialize(CArchive& ar)
         ar << verb << file << parameters << waitUntilDone << mode;
     } else {
         ar >> verb >> file >> parameters >> waitUntilDone;
-        if (archiveVersion > 5)
+        if (ReadArchiveVersion(ar) > 5)
             ar >> mode;
     }
 }

@@ -8,8 +8,6 @@ public:
     explicit CmdShell(Action* owner) : Cmd(CmdShellType, owner) {}
     // Verb, file, parameters, halt, then the mode, which archives of version 5 or less lack.
     void Serialize(CArchive& ar) override;
-    // The version of the archive about to be read.
-    void SetArchiveVersion(int version) { archiveVersion = version; }
     // Hands the file to the shell with the verb; false when the shell refuses it or when a value
     // from outside could change the command line of the command interpreter.
     bool Execute(ActionData& data) override;
@@ -19,7 +17,6 @@ public:
     CString parameters;
     int waitUntilDone = 0;
     int mode = 0;  // 1 "Command Line", otherwise "Shell Command"
-    int archiveVersion = ActionArchiveVersion;  // not archived
 };
 
 // The shell mask of a verb other than explore: the verb table's value (open, edit and print in any letter

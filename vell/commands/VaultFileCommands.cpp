@@ -36,7 +36,7 @@ void CmdUnlockFile::Serialize(CArchive& ar)
         SerializeFlag(ar, overwriteLatest);
     } else {
         ar >> path >> comment;
-        if (archiveVersion >= 1700)
+        if (ReadArchiveVersion(ar) >= 1700)
             SerializeFlag(ar, overwriteLatest);
     }
 }

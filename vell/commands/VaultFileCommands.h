@@ -31,11 +31,8 @@ public:
     void Serialize(CArchive& ar) override;
     // Checks the vault file in with the comment.
     bool Execute(ActionData& data) override;
-    // The version of the archive about to be read.
-    void SetArchiveVersion(int version) { archiveVersion = version; }
 
     CString path;
     CString comment;
     bool overwriteLatest = false;
-    int archiveVersion = ActionArchiveVersion;  // not archived
 };

@@ -3,10 +3,8 @@
 #include "model/ActionData.h"
 #include "store/ArchiveForms.h"
 #include "Str.h"
-#include "commands/VaultFileCommands.h"
 #include "VellMessageBox.h"
 #include "VellText.h"
-#include "commands/CmdShell.h"
 
 void Action::Serialize(CArchive& ar, int version)
 {
@@ -44,10 +42,7 @@ void Action::Serialize(CArchive& ar, int version)
         std::unique_ptr<Cmd> command = CreateCmd(type, this);
         if (!command)
             throw CArchiveException(CArchiveException::badIndex, L"");
-        if (type == CmdShellType && version <= 5)
-            static_cast<CmdShell*>(command.get())->SetArchiveVersion(version);
-        if (type == CmdUnlockFileType)
-            static_cast<CmdUnlockFile*>(command.get())->SetArchiveVersion(version);
+        ar.SetObjectSchema(static_cast<UINT>(version));
         command->Serialize(ar);
         commands.AddTail(std::move(command));
     }

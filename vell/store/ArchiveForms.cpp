@@ -2,6 +2,12 @@
 #include "store/ArchiveForms.h"
 #include "store/ArchiveReadLimit.h"
 
+int ReadArchiveVersion(CArchive& ar)
+{
+    const UINT schema = ar.GetObjectSchema();
+    return schema == static_cast<UINT>(-1) ? ActionArchiveVersion : static_cast<int>(schema);
+}
+
 int ReadArchiveCount(CArchive& ar)
 {
     int count;

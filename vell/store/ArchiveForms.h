@@ -7,6 +7,10 @@
 // The version that every writer writes; readers accept older ones.
 const int ActionArchiveVersion = 1801;
 
+// The version of the action archive a command is read from, as the action's reader set it on the archive;
+// the current version when the command is read on its own. Taken once per command.
+int ReadArchiveVersion(CArchive& ar);
+
 // Reads a count of records that follow. A negative count, or one larger than the bytes left
 // (every record takes at least one byte), is malformed: CArchiveException(badIndex / endOfFile).
 // The count is charged to the thread's ArchiveReadLimit.
