@@ -108,15 +108,8 @@ protected:
     {
         ActionData data;
         data.SetVault(host.Vault().Get());
-        data.names = &names;
-        data.ids = &ids;
-        data.flags = &flags;
-        data.parents = &parents;
+        data.SetFileLists(&names, &ids, &flags, &parents);
         data.selectedFolders = &selectedFolders;
-        data.namesPosition = names.GetHeadPosition();
-        data.idsPosition = ids.GetHeadPosition();
-        data.flagsPosition = flags.GetHeadPosition();
-        data.parentsPosition = parents.GetHeadPosition();
         data.folderId = folderId;
         data.action = &action;
         data.configuration = configuration;

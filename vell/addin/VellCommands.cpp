@@ -158,15 +158,8 @@ HRESULT CVellAddIn::Handle(QorCmd* cmd, SAFEARRAY** items)
     ActionData data;
     data.parentWindow = window;
     data.SetVault(vault.Get());
-    data.names = &lists.names;
-    data.ids = &lists.ids;
-    data.flags = &lists.flags;
-    data.parents = &lists.parents;
+    data.SetFileLists(&lists.names, &lists.ids, &lists.flags, &lists.parents);
     data.selectedFolders = &lists.selectedFolders;
-    data.namesPosition = lists.names.GetHeadPosition();
-    data.idsPosition = lists.ids.GetHeadPosition();
-    data.flagsPosition = lists.flags.GetHeadPosition();
-    data.parentsPosition = lists.parents.GetHeadPosition();
     data.folderId = cmd->folderId;
 
     const bool loadedNow = !m_store.loaded && LoadActions(vault.Get());

@@ -21,24 +21,6 @@ void CmdJump::Serialize(CArchive& ar)
 
 namespace {
 
-// The position of element index of the list, or null when the list is shorter.
-template <class T>
-POSITION PositionAt(const CList<T>* list, int index)
-{
-    if (!list || index < 0)
-        return nullptr;
-    POSITION position = list->GetHeadPosition();
-    for (int i = 0; i < index && position; ++i)
-        list->GetNext(position);
-    return position;
-}
-
-template <class T>
-POSITION HeadOf(const CList<T>* list)
-{
-    return list ? list->GetHeadPosition() : nullptr;
-}
-
 // A walk over the configuration names that the host never ends stops here.
 constexpr int kMaxConfigurations = 65536;
 
@@ -66,18 +48,12 @@ bool IsVaultFileOrFolder(IQorVault* vault, const std::wstring& path)
 bool CmdAllDocuments::Execute(ActionData& data)
 {
     ++position;
-    data.idsPosition = PositionAt(data.ids, position);
-    data.namesPosition = PositionAt(data.names, position);
-    data.flagsPosition = PositionAt(data.flags, position);
-    data.parentsPosition = PositionAt(data.parents, position);
+    data.MoveToFile(position);
     if (data.idsPosition && data.namesPosition && data.parentsPosition)
         return true;
 
     // The pass is over: back to the first file, and on after the matching end.
-    data.idsPosition = HeadOf(data.ids);
-    data.namesPosition = HeadOf(data.names);
-    data.flagsPosition = HeadOf(data.flags);
-    data.parentsPosition = HeadOf(data.parents);
+    data.MoveToFile(0);
     position = -1;
     CmdList& commands = m_owner->commands;
     int starts = 0;

@@ -20,6 +20,11 @@ public:
     // Keeps a reference to the vault and releases the old one.
     void SetVault(IQorVault* vault) { m_vault = vault; }
 
+    // Points the context at the run's parallel file lists and every position at their heads.
+    void SetFileLists(CList<CString>* names, CList<long>* ids, CList<bool>* flags, CList<long>* parents);
+    // Puts every position at the file of that index: null in a list that is shorter (or for a negative index).
+    void MoveToFile(int index);
+
     HWND parentWindow = nullptr;  // owner of every dialog and message box
     // Parallel lists: element n of each describes the same file. Not owned.
     CList<CString>* names = nullptr;
