@@ -1,5 +1,6 @@
 // CDVTaskAddIn: the add-in's description, its hooks, the dispatch of the task commands and the task kind.
 #include "addin/CDVTaskAddIn.h"
+#include "AddInDescription.h"
 #include <wrl/client.h>
 #include "AfxModuleState.h"
 #include "CAtlModule.h"
@@ -13,10 +14,6 @@ using Microsoft::WRL::ComPtr;
 
 namespace {
 
-const LONG AddInVersion = 2018010065;
-const LONG RequiredHostMajor = 18;
-const LONG RequiredHostMinor = 0;
-
 // The task commands in the order they are registered.
 const HostCommandType TaskHooks[] = {SetupPagesCommand, SetupClosedCommand, DetailsPageCommand,
                                      LaunchCommand,     LaunchClosedCommand, RunCommand};
@@ -26,13 +23,6 @@ const HostCommandType TaskHooks[] = {SetupPagesCommand, SetupClosedCommand, Deta
 HRESULT CDVTaskAddIn::UpdateRegistry(bool doRegister)
 {
     return _pAtlModule->UpdateRegistryFromResource(IDR_DVTASKADDIN, doRegister);
-}
-
-std::wstring CDVTaskAddIn::VersionText()
-{
-    wchar_t text[64];
-    swprintf(text, sizeof(text) / sizeof(text[0]), L"Version %d, SP%d, Build %d", 2018, 1, 65);
-    return text;
 }
 
 STDMETHODIMP CDVTaskAddIn::DescribeAddIn(QorAddInInfo* info, IDispatch*, IQorCommandRegistrar* registrar)
@@ -45,21 +35,10 @@ HRESULT CDVTaskAddIn::Describe(QorAddInInfo* info, IQorCommandRegistrar* registr
 {
     if (!info || !registrar)
         return E_POINTER;
-    const std::wstring description = L"Add-in used to run custom DRAVEX macros\r\n" + VersionText();
-    // The host frees the three texts.
-    info->name = SysAllocString(L"DRAVEX Task Add-in");
-    info->company = SysAllocString(L"Dravex Corporation");
-    info->description = SysAllocString(description.c_str());
-    if (!info->name || !info->company || !info->description) {
-        for (BSTR* text : {&info->name, &info->company, &info->description}) {
-            SysFreeString(*text);
-            *text = nullptr;
-        }
-        return E_OUTOFMEMORY;
-    }
-    info->version = AddInVersion;
-    info->hostMajor = RequiredHostMajor;
-    info->hostMinor = RequiredHostMinor;
+    const HRESULT described = DescribeAddInTo(
+        *info, L"DRAVEX Task Add-in", L"Add-in used to run custom DRAVEX macros\r\n" + AddInVersionText());
+    if (FAILED(described))
+        return described;
     HookCommands(registrar);
     return S_OK;
 }

@@ -48,9 +48,6 @@ public:
     // Runs registration script IDR_DVTASKADDIN.
     static HRESULT UpdateRegistry(bool doRegister);
 
-    // "Version 2018, SP1, Build 65".
-    static std::wstring VersionText();
-
     // IQorAddIn5. Both keep the library's module state for their length and let no exception through:
     // a COM failure becomes its code, any other exception E_UNEXPECTED.
     STDMETHOD(DescribeAddIn)(QorAddInInfo* info, IDispatch* vault, IQorCommandRegistrar* registrar) override;

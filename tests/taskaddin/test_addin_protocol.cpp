@@ -4,6 +4,7 @@
 #include <string>
 #include "CAtlDllModule.h"
 #include "CComObject.h"
+#include "AddInDescription.h"
 #include "addin/CDVTaskAddIn.h"
 #include "FakeHostObjects.h"
 
@@ -48,7 +49,7 @@ TEST_F(AddInProtocol, DescribesItselfAndRegistersTheSixTaskHooksInOrder)
     const std::vector<std::pair<LONG, LONG>> expected{{40, 0}, {41, 0}, {42, 0}, {44, 0}, {45, 0}, {43, 0}};
     EXPECT_EQ(registrar.hooks, expected);
     EXPECT_EQ(registrar.menuCommands, 0);
-    EXPECT_EQ(CDVTaskAddIn::VersionText(), L"Version 2018, SP1, Build 65");
+    EXPECT_EQ(AddInVersionText(), L"Version 2018, SP1, Build 65");
 }
 
 TEST_F(AddInProtocol, DescribeWithAMissingArgumentDoesNothing)

@@ -1,5 +1,6 @@
 // CVellAddIn: what the add-in tells the host and the menu commands and hooks it registers.
 #include "addin/CVellAddIn.h"
+#include "AddInDescription.h"
 #include "AfxModuleState.h"
 #include "CAtlModule.h"
 #include "ComBoundary.h"
@@ -9,9 +10,6 @@
 #include "dll/VellResourceIds.h"
 
 namespace {
-const LONG AddInVersion = 2018010065;
-const LONG RequiredHostMajor = 18;
-const LONG RequiredHostMinor = 0;
 const wchar_t AdministratorName[] = L"Chief";
 const wchar_t AdminMenuText[] = L"\u00a7(8,TS,Vell)Administrate Actions...";
 const wchar_t AdminMenuSecondText[] = L"\u00a7(9,TS,Vell)Administrate Actions";
@@ -36,14 +34,6 @@ int CheckOutHook(const Action& action)
         return 0;
     }
 }
-}
-
-std::wstring FormatAddInVersion()
-{
-    wchar_t text[64];
-    _snwprintf(text, 64, L"Version %d, SP%d, Build %d", 2018, 1, 65);
-    text[63] = L'\0';
-    return text;
 }
 
 HRESULT CVellAddIn::UpdateRegistry(bool doRegister)
@@ -71,20 +61,9 @@ HRESULT CVellAddIn::Describe(QorAddInInfo* info, IQorVault* vault, IQorCommandRe
 {
     if (!info)
         return E_POINTER;
-    // The host frees the three texts.
-    info->name = SysAllocString(L"Vell");
-    info->company = SysAllocString(L"Dravex Corporation");
-    info->description = SysAllocString(FormatAddInVersion().c_str());
-    if (!info->name || !info->company || !info->description) {
-        for (BSTR* text : {&info->name, &info->company, &info->description}) {
-            SysFreeString(*text);
-            *text = nullptr;
-        }
-        return E_OUTOFMEMORY;
-    }
-    info->version = AddInVersion;
-    info->hostMajor = RequiredHostMajor;
-    info->hostMinor = RequiredHostMinor;
+    const HRESULT described = DescribeAddInTo(*info, L"Vell", AddInVersionText());
+    if (FAILED(described))
+        return described;
     if (!registrar)
         return E_POINTER;
 

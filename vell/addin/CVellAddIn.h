@@ -60,5 +60,3 @@ private:
     bool m_busy = false;  // a HandleCommand is running
 };
 
-// "Version 2018, SP1, Build 65".
-std::wstring FormatAddInVersion();
