@@ -4,6 +4,7 @@
 #include "ComFailure.h"
 #include "ComOwners.h"
 #include "InstanceValues.h"
+#include "PathText.h"
 #include "TaskValues.h"
 
 namespace {
@@ -66,8 +67,8 @@ void TaskScriptContext::AppendLog(const std::wstring& text)
         // Binary mode: the entry already carries its CR LF, which text mode would double.
         FILE* log = _wfopen(path.c_str(), L"ab");
         if (!log) {
-            const size_t slash = path.rfind(L'\\');
-            if (slash == std::wstring::npos || !CreateDirectoryChain(path.substr(0, slash)))
+            const std::wstring folder = FolderOfPath(path);
+            if (folder.empty() || !CreateDirectoryChain(folder))
                 return;
             log = _wfopen(path.c_str(), L"ab");
             if (!log)

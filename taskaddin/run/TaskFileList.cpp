@@ -26,7 +26,8 @@ const wchar_t* const TaskFileExtensions[] = {
 template <size_t N>
 bool ExtensionIn(const std::wstring& path, const wchar_t* const (&list)[N])
 {
-    const std::wstring extension = ExtensionOfPath(path);
+    // A path whose file name has no "." is typed by the whole path.
+    const std::wstring extension = HasExtension(path) ? ExtensionOfPath(path) : path;
     for (const wchar_t* candidate : list) {
         if (EqualsNoCase(extension, candidate))
             return true;

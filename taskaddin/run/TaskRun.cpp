@@ -5,6 +5,7 @@
 #include "addin/CDVTaskAddIn.h"
 #include "ComFailure.h"
 #include "ComOwners.h"
+#include "PathText.h"
 #include "TaskValues.h"
 #include "TypedSafeArray.h"
 
@@ -51,12 +52,6 @@ std::wstring FailureText(const _com_error& e)
     wchar_t code[40];
     swprintf(code, 40, L"The task failed with the code 0x%08lX.", static_cast<unsigned long>(e.Error()));
     return code;
-}
-
-std::wstring Extension(const std::wstring& path)
-{
-    size_t dot = path.rfind(L'.');
-    return dot == std::wstring::npos ? std::wstring() : path.substr(dot + 1);
 }
 
 // Switches the CAD start-up add-ins back on however the run ends.
@@ -234,7 +229,7 @@ HRESULT CDVTaskAddIn::CheckThemeAccess(IQorTaskInstance* instance, const TaskFil
             m_runFailure = MissingValue(L"FileFormat");
         } else if (_wcsicmp(TaskValueText(value.get()).c_str(), AddInText(185, L"3D PDF - MBD (*.pdf)").c_str()) == 0 &&
                    record.isNative) {
-            const std::wstring extension = Extension(record.path);
+            const std::wstring extension = ExtensionOfPath(record.path);
             const wchar_t* name = _wcsicmp(extension.c_str(), L"dvxasm") == 0   ? L"Asm3DPDFThemePath"
                                   : _wcsicmp(extension.c_str(), L"dvxprt") == 0 ? L"Part3DPDFThemePath"
                                                                                 : nullptr;

@@ -6,6 +6,7 @@
 #include "addin/DefaultStringFile.h"
 #include "store/ActionListCopy.h"
 #include "triggers/FolderFiles.h"
+#include "PathText.h"
 #include "QorPtr.h"
 #include "triggers/TriggerRunners.h"
 #include "VellMessageBox.h"
@@ -66,9 +67,7 @@ bool IsAdd(long type)
 
 CString FileNameOf(const CString& path)
 {
-    const wchar_t* text = path.GetString();
-    const wchar_t* slash = wcsrchr(text, L'\\');
-    return slash ? CString(slash + 1) : path;
+    return CString(NameOfPath(path.GetString()).c_str());
 }
 
 // The lists of one command; the run context points into them.

@@ -83,16 +83,6 @@ std::wstring NumberedPath(const std::wstring& path, int counter)
     return path.substr(0, at) + std::to_wstring(counter) + path.substr(at);
 }
 
-std::wstring FullPath(const std::wstring& path)
-{
-    const DWORD size = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
-    if (size == 0)
-        return path;
-    std::vector<wchar_t> buffer(size);
-    const DWORD length = GetFullPathNameW(path.c_str(), size, buffer.data(), nullptr);
-    return length > 0 && length < size ? std::wstring(buffer.data(), length) : path;
-}
-
 // The whole file; false with the system's error when it cannot be read.
 bool ReadWholeFile(const std::wstring& path, std::string& bytes, DWORD& error)
 {
@@ -232,7 +222,7 @@ bool CmdGenerateFile::Execute(ActionData& data)
     m_owner->refresh = true;
 
     // Writing the template over itself would destroy it.
-    if (SameText(FullPath(output), FullPath(templateFile))) {
+    if (EqualsNoCase(FullPath(output), FullPath(templateFile))) {
         ShowCommandFailure(data, GenerateTitle().GetString() + templateFile);
         return false;
     }
@@ -270,7 +260,7 @@ bool CmdGenerateFile::Execute(ActionData& data)
         if (state.checkedOut && checkedOutUserId == userId && checkedOutFolderId == folderId) {
             _bstr_t computer;
             result = file->GetCheckedOutComputer(computer.GetAddress());
-            state.heldHere = SUCCEEDED(result) && SameText(Text(computer), ThisComputerName());
+            state.heldHere = SUCCEEDED(result) && EqualsNoCase(Text(computer), ThisComputerName());
         }
         if (FAILED(result)) {
             showFailure(124, L"Error generating parameter file.\n\n Failed to check if the file '%s' is checked out.\n\n%s",

@@ -8,6 +8,7 @@
 #include "commands/CmdShell.h"
 #include "model/ActionData.h"
 #include "expand/VarHandler.h"
+#include "PathText.h"
 #include "UniqueHandle.h"
 
 void CmdShell::Serialize(CArchive& ar)
@@ -41,7 +42,7 @@ std::wstring Trimmed(const std::wstring& text)
 
 // The canonical full path of a file: trailing dots and blanks removed as the file system does, short
 // names resolved when the file exists.
-std::wstring CanonicalPath(const std::wstring& file)
+std::wstring ResolvedFilePath(const std::wstring& file)
 {
     std::vector<wchar_t> full(MAX_PATH);
     DWORD length = ::GetFullPathNameW(file.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
@@ -79,14 +80,14 @@ bool FoundWith(const std::wstring& name, const wchar_t* extension)
 // that a name without extension finds.
 bool RunsThroughInterpreter(const std::wstring& file)
 {
-    const std::wstring path = CanonicalPath(Trimmed(file));
+    const std::wstring path = ResolvedFilePath(Trimmed(file));
     const size_t slash = path.find_last_of(L"\\/");
     const std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
     if (EqualsNoCase(name, L"cmd.exe") || EqualsNoCase(name, L"cmd"))
         return true;
     wchar_t system[MAX_PATH];
     const UINT length = ::GetSystemDirectoryW(system, MAX_PATH);
-    if (length && length < MAX_PATH && EqualsNoCase(path, CanonicalPath(std::wstring(system) + L"\\cmd.exe").c_str()))
+    if (length && length < MAX_PATH && EqualsNoCase(path, ResolvedFilePath(std::wstring(system) + L"\\cmd.exe").c_str()))
         return true;
     const size_t dot = name.rfind(L'.');
     if (dot == std::wstring::npos)

@@ -1,4 +1,4 @@
-// Splitting of command paths, the current folder's local path, and the check of outside values in a path argument.
+// The current folder's local path, and the check of outside values in a path argument.
 #include "commands/CommandPaths.h"
 #include <windows.h>
 #include <vector>
@@ -22,14 +22,6 @@ bool StartsAbsolute(const std::wstring& text)
 }
 
 }  // namespace
-
-PathParts SplitPath(const std::wstring& path)
-{
-    const size_t last = path.rfind(L'\\');
-    if (last == std::wstring::npos)
-        return {std::wstring(), path};
-    return {path.substr(0, last), path.substr(last + 1)};
-}
 
 bool GetCurrentFolderLocalPath(ActionData& data, std::wstring& path)
 {
@@ -86,10 +78,4 @@ std::wstring CurrentDirectory()
         size = length + 1;  // the directory grew in between
     }
     return std::wstring();
-}
-
-bool SameText(const std::wstring& a, const std::wstring& b)
-{
-    return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), TRUE) ==
-           CSTR_EQUAL;
 }

@@ -1,16 +1,12 @@
-// Path arguments of the file commands: splitting at the last backslash, the current folder's local path, and the check of outside values.
+// Path arguments of the file commands: the current folder's local path, the check of outside values, and the
+// tests of the file system.
 #pragma once
 #include <string>
 #include "expand/ExpandedText.h"
+#include "PathText.h"
 
 class ActionData;
 
-// The text before the last '\' and the text after it; without a '\' the folder part is empty.
-struct PathParts {
-    std::wstring folder;
-    std::wstring name;
-};
-PathParts SplitPath(const std::wstring& path);
 
 // The local path of the run's current folder; false (and the path untouched) when the vault
 // cannot give it.
@@ -28,5 +24,3 @@ bool AnyEntryMatches(const std::wstring& pattern);
 // The process's current directory, however long; empty when it cannot be read.
 std::wstring CurrentDirectory();
 
-// Case-insensitive equality of two texts (paths and names).
-bool SameText(const std::wstring& a, const std::wstring& b);

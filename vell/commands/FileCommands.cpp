@@ -84,10 +84,8 @@ void ShowRefusedPath(ActionData& data, const std::wstring& text, const ExpandedT
 // The folder part with its trailing '\' and the name part.
 PathParts SplitKeepingBackslash(const std::wstring& path)
 {
-    const size_t last = path.rfind(L'\\');
-    if (last == std::wstring::npos)
-        return {std::wstring(), path};
-    return {path.substr(0, last + 1), path.substr(last + 1)};
+    const std::wstring name = NameOfPath(path);
+    return {path.substr(0, path.size() - name.size()), name};
 }
 
 }  // namespace
@@ -203,14 +201,14 @@ bool CmdMoveFile::Execute(ActionData& data)
         newParts.folder = oldParts.folder;
         sameFolder = true;
     } else {
-        sameFolder = SameText(newParts.folder, oldParts.folder);
+        sameFolder = EqualsNoCase(newParts.folder, oldParts.folder);
     }
     bool sameName;
     if (newParts.name.empty() && !oldParts.name.empty()) {
         newParts.name = oldParts.name;
         sameName = true;
     } else {
-        sameName = SameText(newParts.name, oldParts.name);
+        sameName = EqualsNoCase(newParts.name, oldParts.name);
     }
     const std::wstring newPath = newParts.folder + newParts.name;
     if (sameFolder && sameName)

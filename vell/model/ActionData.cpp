@@ -1,5 +1,6 @@
 // The wiring of the run context's file lists, and a state-change file's context.
 #include "model/ActionData.h"
+#include "PathText.h"
 #include "QorHost.h"
 
 namespace {
@@ -39,9 +40,7 @@ StateActionData::StateActionData(IQorVault* vault, HWND parentWindow, const CStr
                                  long stateId)
     : path(path), stateId(stateId)
 {
-    const wchar_t* text = path.GetString();
-    const wchar_t* slash = wcsrchr(text, L'\\');
-    fileName = slash ? slash + 1 : text;
+    fileName = NameOfPath(path.GetString()).c_str();
     names.AddTail(fileName);
     ids.AddTail(fileId);
     flags.AddTail(false);
