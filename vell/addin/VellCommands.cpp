@@ -8,6 +8,7 @@
 #include "triggers/FolderFiles.h"
 #include "PathText.h"
 #include "QorPtr.h"
+#include "TypedSafeArray.h"
 #include "triggers/TriggerRunners.h"
 #include "VellMessageBox.h"
 #include "VellText.h"
@@ -23,36 +24,6 @@ public:
 
 private:
     bool& m_busy;
-};
-
-// The host's item array, locked so that its records can be read in place.
-class LockedItems {
-public:
-    explicit LockedItems(SAFEARRAY* items) : m_items(items) { m_locked = SUCCEEDED(SafeArrayLock(items)); }
-    ~LockedItems()
-    {
-        if (m_locked)
-            SafeArrayUnlock(m_items);
-    }
-    LockedItems(const LockedItems&) = delete;
-    LockedItems& operator=(const LockedItems&) = delete;
-
-    // A one-dimensional array of records of the size this build reads.
-    bool IsReadable() const
-    {
-        return m_locked && SafeArrayGetDim(m_items) == 1 && SafeArrayGetElemsize(m_items) == sizeof(CommandFileRecord);
-    }
-    // The record at the index, or null when it cannot be read.
-    const CommandFileRecord* At(LONG index) const
-    {
-        void* record = nullptr;
-        return SUCCEEDED(SafeArrayPtrOfIndex(m_items, &index, &record)) ? static_cast<CommandFileRecord*>(record)
-                                                                        : nullptr;
-    }
-
-private:
-    SAFEARRAY* m_items;
-    bool m_locked = false;
 };
 
 bool IsSecondTextAdd(long type)
@@ -107,21 +78,16 @@ HRESULT CVellAddIn::Handle(QorCmd* cmd, SAFEARRAY** items)
     DefaultStringFile stringFile;
     if (!items || !*items)
         return E_POINTER;
-    LockedItems records(*items);
-    if (!records.IsReadable())
+    // A one-dimensional array of records of the size this build reads, read in place.
+    if (SafeArrayGetDim(*items) != 1 || SafeArrayGetElemsize(*items) != sizeof(CommandFileRecord))
         return E_INVALIDARG;
+    TypedSafeArray<CommandFileRecord> records(TypedSafeArray<CommandFileRecord>::Attach{}, *items, false);
 
     const long type = cmd->type;
     CommandLists lists;
     CString lastPath;
-    LONG lower = 0;
-    LONG upper = -1;
-    SafeArrayGetLBound(*items, 1, &lower);
-    SafeArrayGetUBound(*items, 1, &upper);
-    for (LONG index = lower; index <= upper; ++index) {
-        const CommandFileRecord* record = records.At(index);
-        if (!record)
-            continue;
+    for (ULONG index = 0; index < records.Count(); ++index) {
+        const CommandFileRecord* record = &records[index];
         if (type == MenuCommand && record->objectId < 2) {
             lists.selectedFolders.AddTail(record->folderId);
             CollectFolderFiles(vault.Get(), record->folderId, lists.names, lists.ids, lists.flags, lists.parents);
