@@ -2,6 +2,7 @@
 #include <vector>
 #include "cad/AddInText.h"
 #include "cad/CDVDocument.h"
+#include "CodePage.h"
 #include "ComFailure.h"
 #include "cad/DVManager.h"
 #include "SettingsLight.h"
@@ -56,10 +57,7 @@ HRESULT WriteMacroFile(const std::wstring& text, std::wstring& path)
         DeleteFileW(temporary);
         ThrowComError(hr, nullptr);
     }
-    int bytes = WideCharToMultiByte(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::vector<char> ansi(bytes > 0 ? bytes : 0);
-    if (bytes > 0)
-        WideCharToMultiByte(CP_ACP, 0, text.c_str(), static_cast<int>(text.size()), ansi.data(), bytes, nullptr, nullptr);
+    const std::string ansi = ToAnsi(text);
     DWORD written = 0;
     bool ok = ansi.empty() || (WriteFile(file.get(), ansi.data(), static_cast<DWORD>(ansi.size()), &written, nullptr) &&
                                written == ansi.size());

@@ -1,6 +1,7 @@
 // TaskScriptContext: the task log file and its entries.
 #include "macro/TaskScriptContext.h"
 #include <cstdio>
+#include "CodePage.h"
 #include "ComFailure.h"
 #include "ComOwners.h"
 #include "InstanceValues.h"
@@ -32,13 +33,7 @@ std::string LogBytes(const std::wstring& text)
     if (lines.size() < 2 || lines.compare(lines.size() - 2, 2, L"\r\n") != 0)
         lines += L"\r\n";
     // Written in the process's code page, as the macros write their own entries.
-    const int size = WideCharToMultiByte(CP_ACP, 0, lines.c_str(), static_cast<int>(lines.size()), nullptr, 0,
-                                         nullptr, nullptr);
-    std::string bytes(static_cast<size_t>(size > 0 ? size : 0), '\0');
-    if (size > 0)
-        WideCharToMultiByte(CP_ACP, 0, lines.c_str(), static_cast<int>(lines.size()), bytes.data(), size, nullptr,
-                            nullptr);
-    return bytes;
+    return ToAnsi(lines);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/Action.h"
 #include "model/ActionData.h"
 #include "commands/CommandFailure.h"
+#include "CodePage.h"
 #include "commands/CommandPaths.h"
 #include "QorPtr.h"
 #include "expand/VarHandler.h"
@@ -105,30 +106,6 @@ bool ReadWholeFile(const std::wstring& path, std::string& bytes, DWORD& error)
     return true;
 }
 
-std::wstring FromCodePage(const std::string& bytes)
-{
-    if (bytes.empty())
-        return std::wstring();
-    const int length = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
-    std::wstring text(length, L'\0');
-    MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), &text[0], length);
-    return text;
-}
-
-// The text in the ANSI code page; a character that the code page lacks becomes its default character.
-std::string ToCodePage(const std::wstring& text)
-{
-    if (text.empty())
-        return std::string();
-    const DWORD flags = GetACP() == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
-    const int length =
-        WideCharToMultiByte(CP_ACP, flags, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string bytes(length, '\0');
-    WideCharToMultiByte(CP_ACP, flags, text.data(), static_cast<int>(text.size()), &bytes[0], length, nullptr,
-                        nullptr);
-    return bytes;
-}
-
 // Writes the output from the template: every template line expanded and ended by CR LF, after the
 // old content when appending. The text goes to a new file beside the output that then replaces it,
 // so a failure leaves the old output as it was. False with the system's error on failure.
@@ -143,7 +120,7 @@ bool WriteOutput(const std::wstring& templatePath, const std::wstring& outputPat
         !ReadWholeFile(outputPath, content, error))
         return false;
 
-    const std::wstring templateText = FromCodePage(templateBytes);
+    const std::wstring templateText = FromAnsi(templateBytes);
     for (size_t start = 0; start < templateText.size();) {
         size_t end = templateText.find(L'\n', start);
         const size_t next = end == std::wstring::npos ? templateText.size() : end + 1;
@@ -152,7 +129,7 @@ bool WriteOutput(const std::wstring& templatePath, const std::wstring& outputPat
         if (end > start && templateText[end - 1] == L'\r')
             --end;
         const CString line(templateText.substr(start, end - start).c_str());
-        content += ToCodePage(handler.Expand(line, false).Text());
+        content += ToAnsiExact(handler.Expand(line, false).Text());
         content += "\r\n";
         start = next;
     }
