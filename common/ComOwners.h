@@ -26,6 +26,12 @@ ComPtr<T> QueryAs(const ComPtr<U>& object)
     return QueryAs<T>(object.Get());
 }
 
+// The text of a BSTR, embedded zeros included; a null BSTR is the empty text.
+inline std::wstring TextOf(BSTR text)
+{
+    return text ? std::wstring(text, SysStringLen(text)) : std::wstring();
+}
+
 class ScopedBstr {
 public:
     ScopedBstr() = default;
@@ -53,7 +59,7 @@ public:
         m_bstr = nullptr;
         return &m_bstr;
     }
-    std::wstring Text() const { return m_bstr ? std::wstring(m_bstr, SysStringLen(m_bstr)) : std::wstring(); }
+    std::wstring Text() const { return TextOf(m_bstr); }
 
 private:
     BSTR m_bstr = nullptr;

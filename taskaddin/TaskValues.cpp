@@ -70,11 +70,10 @@ void SetTaskValue(IUnknown* taskObject, const wchar_t* name, const VARIANT& valu
 std::wstring TaskValueText(const VARIANT& value)
 {
     if (V_VT(&value) == VT_BSTR)
-        return V_BSTR(&value) ? std::wstring(V_BSTR(&value), SysStringLen(V_BSTR(&value))) : std::wstring();
+        return TextOf(V_BSTR(&value));
     ScopedVariant changed;
     *changed.put() = Changed(value, VT_BSTR);
-    const BSTR text = V_BSTR(&changed.get());
-    return text ? std::wstring(text, SysStringLen(text)) : std::wstring();
+    return TextOf(V_BSTR(&changed.get()));
 }
 
 LONG TaskValueInteger(const VARIANT& value)

@@ -2,6 +2,7 @@
 // files the document is saved as or printed from.
 #include "cad/CDVDocument.h"
 #include "ComFailure.h"
+#include "ComOwners.h"
 #include "cad/DVManager.h"
 #include "cad/CadOutputs.h"
 #include <vector>
@@ -12,7 +13,7 @@ namespace {
 
 std::wstring TakeText(BSTR text)
 {
-    std::wstring result = text ? std::wstring(text, SysStringLen(text)) : std::wstring();
+    std::wstring result = TextOf(text);
     SysFreeString(text);
     return result;
 }

@@ -2,6 +2,7 @@
 #include "macro/ScriptText.h"
 #include <oleauto.h>
 #include <vector>
+#include "ComOwners.h"
 #include "Str.h"
 
 std::wstring VbaStringLiteral(const std::wstring& text)
@@ -68,13 +69,13 @@ std::wstring VariantToText(const VARIANT& value)
     case VT_DATE: {
         BSTR date = nullptr;
         if (SUCCEEDED(VarBstrFromDate(value.date, LOCALE_USER_DEFAULT, 0, &date)) && date) {
-            std::wstring result(date, SysStringLen(date));
+            std::wstring result = TextOf(date);
             SysFreeString(date);
             return result;
         }
         return std::wstring();
     }
-    case VT_BSTR: return value.bstrVal ? std::wstring(value.bstrVal, SysStringLen(value.bstrVal)) : std::wstring();
+    case VT_BSTR: return TextOf(value.bstrVal);
     case VT_BOOL: return value.boolVal ? L"True" : L"False";
     default: break;
     }

@@ -35,8 +35,6 @@ bool ExtensionIn(const std::wstring& path, const wchar_t* const (&list)[N])
     return false;
 }
 
-std::wstring TextOf(BSTR text) { return text ? std::wstring(text, SysStringLen(text)) : std::wstring(); }
-
 // Whether a host position has reached its end; no position has none to walk. Raises a failing IsNull.
 bool AtEnd(IQorPosition* position)
 {

@@ -93,8 +93,8 @@ HRESULT CVellAddIn::Handle(QorCmd* cmd, SAFEARRAY** items)
             CollectFolderFiles(vault.Get(), record->folderId, lists.names, lists.ids, lists.flags, lists.parents);
             continue;
         }
-        const BSTR pathText = IsSecondTextAdd(type) ? record->secondText : record->path;
-        const CString path(pathText, pathText ? static_cast<int>(SysStringLen(pathText)) : 0);
+        const std::wstring pathText = TextOf(IsSecondTextAdd(type) ? record->secondText : record->path);
+        const CString path(pathText.c_str(), static_cast<int>(pathText.size()));
         lists.fullPaths.AddTail(path);
         lists.names.AddTail(FileNameOf(path));
         lastPath = path;

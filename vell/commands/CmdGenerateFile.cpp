@@ -34,12 +34,6 @@ const CString& GenerateTitle()
     return title;
 }
 
-std::wstring Text(const _bstr_t& text)
-{
-    const wchar_t* value = text;
-    return value ? value : L"";
-}
-
 // This computer's name, read once.
 const std::wstring& ThisComputerName()
 {
@@ -63,7 +57,7 @@ std::wstring ErrorText(IQorVault* vault, HRESULT code)
     _bstr_t name;
     _bstr_t description;
     if (vault && SUCCEEDED(vault->GetErrorText(code, name.GetAddress(), description.GetAddress())))
-        return Text(name) + L"\n" + Text(description);
+        return TextOf(name) + L"\n" + TextOf(description);
     std::wstring text = SystemMessage(static_cast<DWORD>(code));
     ComPtr<IErrorInfo> info;
     if (GetErrorInfo(0, &info) == S_OK && info) {
@@ -237,7 +231,7 @@ bool CmdGenerateFile::Execute(ActionData& data)
         if (state.checkedOut && checkedOutUserId == userId && checkedOutFolderId == folderId) {
             _bstr_t computer;
             result = file->GetCheckedOutComputer(computer.GetAddress());
-            state.heldHere = SUCCEEDED(result) && EqualsNoCase(Text(computer), ThisComputerName());
+            state.heldHere = SUCCEEDED(result) && EqualsNoCase(TextOf(computer), ThisComputerName());
         }
         if (FAILED(result)) {
             showFailure(124, L"Error generating parameter file.\n\n Failed to check if the file '%s' is checked out.\n\n%s",

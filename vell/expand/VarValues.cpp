@@ -3,17 +3,12 @@
 #include <vector>
 #include "model/Action.h"
 #include "model/ActionData.h"
+#include "ComOwners.h"
 #include "expand/VarHandler.h"
 #include "expand/VellRegistry.h"
 
 namespace {
 const wchar_t kNotAvailable[] = L"N/A";
-
-std::wstring TextOf(const _bstr_t& text)
-{
-    const wchar_t* chars = text;
-    return chars ? std::wstring(chars, text.length()) : std::wstring();
-}
 
 // The date as year, month, day, a blank, hour, minute and second: "20240315 08:05:09".
 std::wstring Timestamp(const VARIANT& date)
@@ -52,7 +47,7 @@ std::wstring CardValueText(const VARIANT& value)
         return TextOf(text);
     }
     case VT_BSTR:
-        return value.bstrVal ? std::wstring(value.bstrVal, SysStringLen(value.bstrVal)) : std::wstring();
+        return TextOf(value.bstrVal);
     default:
         return L"Unknown format";
     }
