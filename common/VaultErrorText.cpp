@@ -1,7 +1,9 @@
-// GetVaultErrorText and the database and WinINet texts.
+// GetVaultErrorText and the database and WinINet texts, and the reading of the vault's own error text.
 #include "VaultErrorText.h"
 #include <new>
+#include "ComOwners.h"
 #include "LocalizedText.h"
+#include "QorHost.h"
 #include "Lst.h"
 #include "Str.h"
 #include "VaultErrorTable.h"
@@ -122,4 +124,17 @@ _bstr_t GetWinInetErrorText(HRESULT code)
     Str text;
     text.Format(L"A WinINet error occured (code=%d).", number);
     return _bstr_t(text.c_str());
+}
+
+bool ReadVaultErrorText(IQorVault* vault, HRESULT code, std::wstring& name, std::wstring& description)
+{
+    name.clear();
+    description.clear();
+    ScopedBstr nameText;
+    ScopedBstr descriptionText;
+    if (!vault || FAILED(vault->GetErrorText(code, nameText.put(), descriptionText.put())))
+        return false;
+    name = nameText.Text();
+    description = descriptionText.Text();
+    return true;
 }

@@ -7,6 +7,7 @@
 #include "InstanceValues.h"
 #include "PathText.h"
 #include "TaskValues.h"
+#include "VaultErrorText.h"
 
 namespace {
 
@@ -79,12 +80,11 @@ void TaskScriptContext::AppendLog(const std::wstring& text)
 
 void TaskScriptContext::LogVaultError(HRESULT code, const std::wstring& text)
 {
-    if (!vault)
+    std::wstring name;
+    std::wstring description;
+    if (!ReadVaultErrorText(vault.Get(), code, name, description))
         return;
-    ScopedBstr name, description;
-    if (FAILED(vault->GetErrorText(code, name.put(), description.put())))
-        return;
-    AppendLog(L"An error occured: " + text + L"\r\n\t" + name.Text() + L"\r\n\t" + description.Text());
+    AppendLog(L"An error occured: " + text + L"\r\n\t" + name + L"\r\n\t" + description);
 }
 
 bool TaskScriptContext::CreateDirectoryChain(const std::wstring& path)

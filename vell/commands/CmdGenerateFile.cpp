@@ -12,6 +12,7 @@
 #include "QorPtr.h"
 #include "expand/VarHandler.h"
 #include "UniqueHandle.h"
+#include "VaultErrorText.h"
 #include "VellText.h"
 
 void CmdGenerateFile::Serialize(CArchive& ar)
@@ -54,10 +55,10 @@ std::wstring ErrorText(IQorVault* vault, HRESULT code)
 {
     if (code >= 0)
         return TsText(130, L"Unknown or unspecified error.").GetString();
-    _bstr_t name;
-    _bstr_t description;
-    if (vault && SUCCEEDED(vault->GetErrorText(code, name.GetAddress(), description.GetAddress())))
-        return TextOf(name) + L"\n" + TextOf(description);
+    std::wstring name;
+    std::wstring description;
+    if (ReadVaultErrorText(vault, code, name, description))
+        return name + L"\n" + description;
     std::wstring text = SystemMessage(static_cast<DWORD>(code));
     ComPtr<IErrorInfo> info;
     if (GetErrorInfo(0, &info) == S_OK && info) {

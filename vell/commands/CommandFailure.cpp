@@ -2,16 +2,15 @@
 #include "commands/CommandFailure.h"
 #include "model/ActionData.h"
 #include "QorPtr.h"
+#include "VaultErrorText.h"
 #include "VellMessageBox.h"
 
 std::wstring VaultDescription(IQorVault* vault, HRESULT code)
 {
-    _bstr_t name;
-    _bstr_t description;
-    if (!vault || FAILED(vault->GetErrorText(code, name.GetAddress(), description.GetAddress())))
-        return std::wstring();
-    const wchar_t* text = description;
-    return text ? text : L"";
+    std::wstring name;
+    std::wstring description;
+    ReadVaultErrorText(vault, code, name, description);
+    return description;
 }
 
 std::wstring SystemMessage(DWORD code)
