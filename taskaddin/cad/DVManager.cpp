@@ -3,6 +3,7 @@
 #include <psapi.h>
 #include <cwchar>
 #include "cad/AddInText.h"
+#include "Placeholders.h"
 #include "cad/CDVDocument.h"
 #include "ComFailure.h"
 
@@ -99,7 +100,7 @@ void DVManager::SetError(int textId, const wchar_t* defaultText)
 
 void DVManager::SetErrorWithYear(int textId, const wchar_t* defaultText)
 {
-    lastError = Format(AddInText(textId, defaultText).c_str(), year);
+    lastError = FillPlaceholders(AddInText(textId, defaultText).c_str(), {std::to_wstring(year)});
 }
 
 void DVManager::SetRunOptions(CadOutputs* list, int kind, IQorTaskInstance* instance, int requestedYear)

@@ -17,6 +17,7 @@
 #include "commands/PromptCommands.h"
 #include "commands/CmdGenerateFile.h"
 #include "commands/VaultFileCommands.h"
+#include "Lexicon.h"
 #include "MessageBoxAnswers.h"
 #include "commands/CmdShell.h"
 #include "commands/CmdWait.h"
@@ -491,6 +492,42 @@ TEST_F(RunFixture, BlockCheck)
             EXPECT_FALSE(checked.cancel);
         }
     }
+}
+
+// A translated block message whose placeholders are in other places, or of other kinds, fills what it can and
+// reads nothing that is not there: the string file's text is never a printf format.
+TEST_F(RunFixture, BlockMessageFromAStringFileIsNoFormat)
+{
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring folder = std::wstring(temp) + L"dv-block-text-" + std::to_wstring(GetCurrentProcessId());
+    ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+    ASSERT_TRUE(CreateDirectoryW((folder + L"\\XX").c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS);
+    const std::wstring file = folder + L"\\XX\\Vell.lex";
+    const std::string text = "[TS]\r\n157=%s%n ends %d of %d %x %s%%\r\n";
+    HANDLE written = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(written, INVALID_HANDLE_VALUE);
+    DWORD done = 0;
+    WriteFile(written, text.data(), static_cast<DWORD>(text.size()), &done, nullptr);
+    CloseHandle(written);
+    gvInitStrDll(L"DRAVEX", L"DRAVEX CORRIN", L"XX", (folder + L"\\").c_str(), nullptr);
+    gvPushDefaultFile(L"Vell");
+
+    Action checked;
+    std::vector<std::string> ran;
+    for (int type : {4, 4, 5})
+        checked.commands.AddTail(std::unique_ptr<Cmd>(new ScriptedCmd(type, &checked, nullptr, &ran, "x")));
+    MessageBoxAnswers answers;
+    answers.Answer(IDOK);
+    EXPECT_FALSE(checked.Run(data));
+    gvPopDefaultFile();
+    gvInitStrDll(L"DRAVEX", L"DRAVEX CORRIN", L"GB", nullptr, nullptr);
+    DeleteFileW(file.c_str());
+    RemoveDirectoryW((folder + L"\\XX").c_str());
+    RemoveDirectoryW(folder.c_str());
+
+    ASSERT_EQ(answers.Shown().size(), 1u);
+    EXPECT_EQ(answers.Shown()[0].text, L"2%n ends 1 of  %x %") << "the counts fill the first two placeholders";
 }
 
 TEST(StateActionData, WiresItsOwnListsForOneFile)

@@ -9,6 +9,7 @@
 #include "CWnd.h"
 #include "runtime/DisplayErrorsDlg.h"
 #include "QorPtr.h"
+#include "Placeholders.h"
 #include "Str.h"
 #include "expand/VarHandler.h"
 #include "VaultErrorText.h"
@@ -42,12 +43,10 @@ CString Unexpected()
     return TsText(176, L"Unexpected error.");
 }
 
-// A text with one %s filled; the value is an argument, never the format.
+// A text from the string file with its one placeholder filled.
 CString Formatted(const CString& format, const wchar_t* value)
 {
-    Str text;
-    text.Format(format, value);
-    return text.ToCString();
+    return CString(FillPlaceholders(format, {value ? value : L""}).c_str());
 }
 
 Str Number(long value)

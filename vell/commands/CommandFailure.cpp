@@ -1,4 +1,4 @@
-// The commands' failure boxes: vault descriptions, system messages and placeholder filling.
+// The commands' failure boxes: vault descriptions and system messages.
 #include "commands/CommandFailure.h"
 #include "model/ActionData.h"
 #include "QorPtr.h"
@@ -41,28 +41,4 @@ void ShowSystemFailure(ActionData& data, const std::wstring& text, const std::ws
 {
     const std::wstring reason = SystemMessage(error);
     ShowCommandFailure(data, reason.empty() ? text : text + L" : " + path + L"\n" + reason);
-}
-
-std::wstring FillPlaceholders(const CString& format, std::initializer_list<std::wstring> values)
-{
-    const std::wstring text = format.GetString();
-    auto value = values.begin();
-    std::wstring result;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == L'%' && i + 1 < text.size()) {
-            if (text[i + 1] == L'%') {
-                result += L'%';
-                ++i;
-                continue;
-            }
-            if (text[i + 1] == L's') {
-                if (value != values.end())
-                    result += *value++;
-                ++i;
-                continue;
-            }
-        }
-        result += text[i];
-    }
-    return result;
 }

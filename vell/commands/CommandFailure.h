@@ -1,9 +1,9 @@
 // The failure boxes of the commands, with the vault's description of a result code or the system's reason.
 #pragma once
 #include <windows.h>
-#include <initializer_list>
 #include <string>
 #include "CString.h"
+#include "Placeholders.h"
 
 class ActionData;
 struct IQorVault;
@@ -24,6 +24,3 @@ void ShowVaultFailure(ActionData& data, const std::wstring& text, HRESULT code);
 // system has no message for it.
 void ShowSystemFailure(ActionData& data, const std::wstring& text, const std::wstring& path, DWORD error);
 
-// The format with its "%s" placeholders replaced by the values in order; a value is never read
-// as a format itself, and "%%" is one percent sign.
-std::wstring FillPlaceholders(const CString& format, std::initializer_list<std::wstring> values);

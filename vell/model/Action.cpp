@@ -2,7 +2,7 @@
 #include "model/Action.h"
 #include "model/ActionData.h"
 #include "store/ArchiveForms.h"
-#include "Str.h"
+#include "Placeholders.h"
 #include "VellMessageBox.h"
 #include "VellText.h"
 
@@ -82,9 +82,9 @@ bool Action::CheckBlocks(ActionData& data)
     }
     if (starts == ends)
         return true;
-    Str message;
-    message.Format(TsText(157, L"Mismatch error.\n There are %d start blocks and %d end blocks in this action."), starts,
-                   ends);
-    VellMessageBox(data.parentWindow, message, MB_ICONWARNING);
+    const std::wstring message =
+        FillPlaceholders(TsText(157, L"Mismatch error.\n There are %d start blocks and %d end blocks in this action."),
+                         {std::to_wstring(starts), std::to_wstring(ends)});
+    VellMessageBox(data.parentWindow, message.c_str(), MB_ICONWARNING);
     return false;
 }
