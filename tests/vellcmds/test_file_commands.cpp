@@ -2,6 +2,7 @@
 #include "CommandRun.h"
 #include <functional>
 #include "commands/FileCommands.h"
+#include "commands/CmdGenerateFile.h"
 #include "commands/VaultFileCommands.h"
 
 namespace {
