@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 const BYTE kByteEscape = 0xFF;
@@ -109,7 +110,7 @@ void CArchive::ReadExactly(BYTE* out, UINT count)
         ThrowArchive(CArchiveException::endOfFile);
 }
 
-void CArchive::WriteLittleEndian(ULONGLONG value, UINT size)
+void CArchive::WriteLittleEndianSlowly(ULONGLONG value, UINT size)
 {
     BYTE bytes[8];
     for (UINT i = 0; i < size; ++i)
@@ -117,7 +118,7 @@ void CArchive::WriteLittleEndian(ULONGLONG value, UINT size)
     Write(bytes, size);
 }
 
-ULONGLONG CArchive::ReadLittleEndian(UINT size)
+ULONGLONG CArchive::ReadLittleEndianSlowly(UINT size)
 {
     BYTE bytes[8];
     ReadExactly(bytes, size);
@@ -125,62 +126,6 @@ ULONGLONG CArchive::ReadLittleEndian(UINT size)
     for (UINT i = 0; i < size; ++i)
         value |= static_cast<ULONGLONG>(bytes[i]) << (8 * i);
     return value;
-}
-
-CArchive& CArchive::operator<<(BYTE value)
-{
-    WriteLittleEndian(value, 1);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(WORD value)
-{
-    WriteLittleEndian(value, 2);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(LONG value)
-{
-    WriteLittleEndian(static_cast<DWORD>(value), 4);
-    return *this;
-}
-
-CArchive& CArchive::operator<<(DWORD value)
-{
-    WriteLittleEndian(value, 4);
-    return *this;
-}
-
-CArchive& CArchive::operator>>(BYTE& value)
-{
-    value = static_cast<BYTE>(ReadLittleEndian(1));
-    return *this;
-}
-
-CArchive& CArchive::operator>>(WORD& value)
-{
-    value = static_cast<WORD>(ReadLittleEndian(2));
-    return *this;
-}
-
-CArchive& CArchive::operator>>(LONG& value)
-{
-    value = static_cast<LONG>(static_cast<DWORD>(ReadLittleEndian(4)));
-    return *this;
-}
-
-CArchive& CArchive::operator>>(DWORD& value)
-{
-    value = static_cast<DWORD>(ReadLittleEndian(4));
-    return *this;
-}
-
-CArchive& CArchive::operator>>(int& value)
-{
-    LONG read;
-    *this >> read;
-    value = read;
-    return *this;
 }
 
 CArchive& CArchive::operator<<(const CString& text)
@@ -236,21 +181,17 @@ CArchive& CArchive::operator>>(CString& text)
     if (length > GetBytesLeft() / unitSize || length > 0x7FFFFFFF / sizeof(wchar_t))
         ThrowArchive(CArchiveException::endOfFile);
     const UINT count = static_cast<UINT>(length);
+    // Read into a string of its own: a read that fails leaves the text as it was.
+    CString read;
     if (wide) {
-        std::wstring units(count, L'\0');
-        ReadExactly(reinterpret_cast<BYTE*>(&units[0]), count * sizeof(wchar_t));
-        text = CString(units.data(), static_cast<int>(count));
-    } else {
+        ReadExactly(reinterpret_cast<BYTE*>(read.GetBufferSetLength(static_cast<int>(count))), count * sizeof(wchar_t));
+    } else if (count) {
         std::string bytes(count, '\0');
         ReadExactly(reinterpret_cast<BYTE*>(&bytes[0]), count);
-        std::wstring units;
-        if (count) {
-            const int needed = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(count), nullptr, 0);
-            units.resize(static_cast<size_t>(needed > 0 ? needed : 0));
-            if (needed > 0)
-                MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(count), &units[0], needed);
-        }
-        text = CString(units.data(), static_cast<int>(units.size()));
+        const int needed = MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(count), nullptr, 0);
+        if (needed > 0)
+            MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(count), read.GetBufferSetLength(needed), needed);
     }
+    text = std::move(read);
     return *this;
 }

@@ -45,20 +45,20 @@ public:
     // Bytes that a loading archive can still read: the buffered ones and the rest of the file.
     ULONGLONG GetBytesLeft() const;
 
-    CArchive& operator<<(BYTE value);
-    CArchive& operator<<(WORD value);
-    CArchive& operator<<(LONG value);
-    CArchive& operator<<(DWORD value);
+    CArchive& operator<<(BYTE value) { WriteLittleEndian(value, 1); return *this; }
+    CArchive& operator<<(WORD value) { WriteLittleEndian(value, 2); return *this; }
+    CArchive& operator<<(LONG value) { WriteLittleEndian(static_cast<DWORD>(value), 4); return *this; }
+    CArchive& operator<<(DWORD value) { WriteLittleEndian(value, 4); return *this; }
     CArchive& operator<<(int value) { return *this << static_cast<LONG>(value); }
     // The UTF-16 form: the tag FF FE FF, the length in code units, the code units.
     CArchive& operator<<(const CString& text);
 
     // Each raises CArchiveException(endOfFile) when the data ends first.
-    CArchive& operator>>(BYTE& value);
-    CArchive& operator>>(WORD& value);
-    CArchive& operator>>(LONG& value);
-    CArchive& operator>>(DWORD& value);
-    CArchive& operator>>(int& value);
+    CArchive& operator>>(BYTE& value) { value = static_cast<BYTE>(ReadLittleEndian(1)); return *this; }
+    CArchive& operator>>(WORD& value) { value = static_cast<WORD>(ReadLittleEndian(2)); return *this; }
+    CArchive& operator>>(LONG& value) { value = static_cast<LONG>(static_cast<DWORD>(ReadLittleEndian(4))); return *this; }
+    CArchive& operator>>(DWORD& value) { value = static_cast<DWORD>(ReadLittleEndian(4)); return *this; }
+    CArchive& operator>>(int& value) { value = static_cast<LONG>(static_cast<DWORD>(ReadLittleEndian(4))); return *this; }
     // Reads the UTF-16 form or the untagged form of ANSI characters. A length beyond the bytes
     // left is an archive exception of cause endOfFile, raised before anything is allocated.
     CArchive& operator>>(CString& text);
@@ -67,8 +67,30 @@ private:
     void RequireLoading() const;
     void RequireStoring() const;
     void ReadExactly(BYTE* out, UINT count);
-    void WriteLittleEndian(ULONGLONG value, UINT size);
-    ULONGLONG ReadLittleEndian(UINT size);
+    // An integer of size bytes, least significant first: straight into or out of the buffer when it
+    // has room, else through Write and Read.
+    void WriteLittleEndian(ULONGLONG value, UINT size)
+    {
+        if (IsStoring() && m_nBufSize - m_cur >= size) {
+            for (UINT i = 0; i < size; ++i)
+                m_buffer[m_cur + i] = static_cast<BYTE>(value >> (8 * i));
+            m_cur += size;
+        } else {
+            WriteLittleEndianSlowly(value, size);
+        }
+    }
+    ULONGLONG ReadLittleEndian(UINT size)
+    {
+        if (!IsLoading() || m_max - m_cur < size)
+            return ReadLittleEndianSlowly(size);
+        ULONGLONG value = 0;
+        for (UINT i = 0; i < size; ++i)
+            value |= static_cast<ULONGLONG>(m_buffer[m_cur + i]) << (8 * i);
+        m_cur += size;
+        return value;
+    }
+    void WriteLittleEndianSlowly(ULONGLONG value, UINT size);
+    ULONGLONG ReadLittleEndianSlowly(UINT size);
     [[noreturn]] void ThrowArchive(int cause) const;
 
     CFile* m_pFile;

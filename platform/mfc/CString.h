@@ -14,6 +14,12 @@ public:
     int GetLength() const { return static_cast<int>(m_text.size()); }
     bool IsEmpty() const { return m_text.empty(); }
     void Empty() { m_text.clear(); }
+    // Sets the length to length characters (new ones are nulls) and returns the buffer to fill them in.
+    wchar_t* GetBufferSetLength(int length)
+    {
+        m_text.resize(static_cast<size_t>(length));
+        return &m_text[0];
+    }
 
     CString& operator=(const wchar_t* text)
     {
