@@ -40,16 +40,23 @@ const CmdTexts kTexts[] = {
     {156, L"Send Message", 0, nullptr},
     {158, L"Set card variables", 159, L"Sets file and folder variables"},
 };
+
+const CmdTexts* TextsOf(int type)
+{
+    return type >= 0 && type < static_cast<int>(sizeof(kTexts) / sizeof(kTexts[0])) ? &kTexts[type] : nullptr;
+}
 }
 
-Cmd::Cmd(int type, Action* owner) : m_type(type), m_owner(owner)
+CString Cmd::GetName() const
 {
-    if (type >= 0 && type < static_cast<int>(sizeof(kTexts) / sizeof(kTexts[0]))) {
-        const CmdTexts& texts = kTexts[type];
-        m_name = TsText(texts.nameId, texts.name);
-        if (texts.description)
-            m_description = TsText(texts.descriptionId, texts.description);
-    }
+    const CmdTexts* texts = TextsOf(m_type);
+    return texts ? TsText(texts->nameId, texts->name) : CString();
+}
+
+CString Cmd::GetDescription() const
+{
+    const CmdTexts* texts = TextsOf(m_type);
+    return texts && texts->description ? TsText(texts->descriptionId, texts->description) : CString();
 }
 
 bool Cmd::Edit(HWND)

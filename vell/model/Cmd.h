@@ -42,14 +42,17 @@ enum CmdType : int {
 
 class Cmd {
 public:
-    // Sets the type, the name and description of that type, an empty content and no vault.
-    Cmd(int type, Action* owner);
+    // Sets the type, an empty content and no vault.
+    Cmd(int type, Action* owner) : m_type(type), m_owner(owner) {}
     Cmd(const Cmd&) = delete;
     Cmd& operator=(const Cmd&) = delete;
     virtual ~Cmd() = default;
 
-    virtual CString GetName() const { return m_name; }
-    virtual CString GetDescription() const { return m_description; }
+    // The name and description of the type in the current language, looked up when asked for: a
+    // list loaded from the vault makes thousands of commands whose texts only its editor shows.
+    // Empty for a type without them.
+    virtual CString GetName() const;
+    virtual CString GetDescription() const;
     // Edits the command's parameters modal to the parent: true when they were changed and the
     // content text rebuilt. A command whose editor is not there yet changes nothing and says false.
     virtual bool Edit(HWND parent);
@@ -75,8 +78,6 @@ public:
 protected:
     const int m_type;
     CString m_content;
-    CString m_description;
-    CString m_name;
     bool m_removed = false;
     Action* m_owner;
     ComPtr<IQorVault> m_vault;
