@@ -7,6 +7,7 @@
 #include <set>
 #include <wrl/client.h>
 #include "CWaitCursor.h"
+#include "store/ByteCounter.h"
 #include "store/HexStringFile.h"
 #include "QorHost.h"
 #include "Str.h"
@@ -185,7 +186,7 @@ bool ActionStore::LoadActions(IQorVault* vault)
             loaded = true;
             return true;
         }
-        if (!ReadStoredText(text, [this](CArchive& ar) { SerializeActions(ar); }))
+        if (!ReadHexText(text))
             return false;
         // The counter belongs to the list just read: taken only with it, so that a failed load can
         // never make the next save skip the merge.
@@ -200,11 +201,25 @@ bool ActionStore::LoadActions(IQorVault* vault)
 
 CString ActionStore::WriteHexText()
 {
+    // Written twice: once to count the bytes, then into a buffer of that size. A buffer that grows
+    // as it fills is copied at each step and touches about twice the memory of the archive.
+    ByteCounter counter;
+    {
+        CArchive ar(&counter, CArchive::store);
+        SerializeActions(ar);
+        ar.Close();
+    }
     HexStringFile file;
+    file.Reserve(counter.GetLength());
     CArchive ar(&file, CArchive::store);
     SerializeActions(ar);
     ar.Close();
     return file.ToHexString();
+}
+
+bool ActionStore::ReadHexText(const wchar_t* text)
+{
+    return ReadStoredText(text, [this](CArchive& ar) { SerializeActions(ar); });
 }
 
 int ActionStore::MergeStoredActions(IQorDictionary* dictionary)

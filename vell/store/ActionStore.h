@@ -34,6 +34,11 @@ public:
     // Writes the list container, or reads one: reading replaces the list only when the whole
     // container was read, restarting the menu-id counter at 101 and raising it to the highest id.
     void SerializeActions(CArchive& ar);
+    // The list as hexadecimal text of its archive. Raises CArchiveException or CFileException.
+    CString WriteHexText();
+    // Reads the list from the hexadecimal text of an archive as SerializeActions does: false, with
+    // the list unchanged, when the text or the archive is malformed.
+    bool ReadHexText(const wchar_t* text);
 
     ActionList actions;
     int menuIdCounter = FirstActionMenuCmdId;
@@ -42,8 +47,4 @@ public:
     int saveCounterAtLoad = 0;
     bool loaded = false;
     DWORD lockWaitMs = 50;  // the pause between lock attempts; tests shorten it
-
-private:
-    // The list as hexadecimal text of its archive, written into a fresh file.
-    CString WriteHexText();
 };

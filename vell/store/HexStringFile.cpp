@@ -10,17 +10,34 @@
 namespace {
 const UINT kGrowStep = 1024;
 
-// The value of one hexadecimal digit, or -1 for any other character.
+// The value of each hexadecimal digit below 128, -1 for every other character there: one look-up
+// per digit instead of three range tests.
+struct DigitValues {
+    signed char value[128];
+    constexpr DigitValues() : value()
+    {
+        for (int c = 0; c < 128; ++c)
+            value[c] = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
+    }
+};
+constexpr DigitValues kDigitValues;
+
 int HexDigit(wchar_t c)
 {
-    if (c >= L'0' && c <= L'9')
-        return c - L'0';
-    if (c >= L'A' && c <= L'F')
-        return c - L'A' + 10;
-    if (c >= L'a' && c <= L'f')
-        return c - L'a' + 10;
-    return -1;
+    return c < 128 ? kDigitValues.value[c] : -1;
 }
+
+// The two upper-case digits of each byte as one pair of UTF-16 units, the high digit first in memory.
+struct DigitPairs {
+    DWORD pair[256];
+    constexpr DigitPairs() : pair()
+    {
+        const char digits[] = "0123456789ABCDEF";
+        for (int b = 0; b < 256; ++b)
+            pair[b] = static_cast<DWORD>(digits[b >> 4]) | static_cast<DWORD>(digits[b & 15]) << 16;
+    }
+};
+constexpr DigitPairs kDigitPairs;
 }
 
 bool HexStringFile::Grow(UINT capacity)
@@ -46,30 +63,34 @@ bool HexStringFile::FromHexString(const wchar_t* text)
     const size_t pairs = (wcslen(text) + 1) / 2;
     if (pairs > UINT_MAX - kGrowStep || (pairs && !Grow(static_cast<UINT>((pairs + kGrowStep - 1) / kGrowStep * kGrowStep))))
         return false;
+    BYTE* out = m_buffer.get();
+    UINT decoded = 0;
+    bool valid = true;
     for (size_t i = 0; text[i]; i += 2) {
-        if (!text[i + 1])
-            return false;
-        // Only digits: a general number conversion would also take signs and blanks.
+        // Only digits: a general number conversion would also take signs and blanks. The null
+        // after an odd count is no digit either.
         const int high = HexDigit(text[i]);
         const int low = HexDigit(text[i + 1]);
-        if (high < 0 || low < 0)
-            return false;
-        m_buffer[m_position++] = static_cast<BYTE>(high * 16 + low);
-        m_length = m_position;
+        if (high < 0 || low < 0) {
+            valid = false;
+            break;
+        }
+        out[decoded++] = static_cast<BYTE>(high * 16 + low);
     }
-    m_position = 0;
-    return true;
+    m_length = decoded;
+    m_position = valid ? 0 : decoded;
+    return valid;
 }
 
 CString HexStringFile::ToHexString() const
 {
-    static const wchar_t digits[] = L"0123456789ABCDEF";
-    std::wstring text(static_cast<size_t>(m_length) * 2, L'0');
-    for (UINT i = 0; i < m_length; ++i) {
-        text[2 * i] = digits[m_buffer[i] >> 4];
-        text[2 * i + 1] = digits[m_buffer[i] & 0x0F];
-    }
-    return CString(text.data(), static_cast<int>(text.size()));
+    CString text;
+    if (m_length > 0x3FFFFFFF)
+        throw CFileException(CFileException::diskFull, 0, m_strFileName);
+    wchar_t* out = text.GetBufferSetLength(static_cast<int>(m_length * 2));
+    for (UINT i = 0; i < m_length; ++i)
+        memcpy(out + 2 * static_cast<size_t>(i), &kDigitPairs.pair[m_buffer[i]], sizeof(DWORD));
+    return text;
 }
 
 BOOL HexStringFile::Open(const wchar_t* fileName, UINT openFlags, CFileException*)
@@ -135,6 +156,12 @@ void HexStringFile::SetLength(ULONGLONG length)
     if (newLength > m_length)
         memset(m_buffer.get() + m_length, 0, newLength - m_length);
     m_length = newLength;
+}
+
+void HexStringFile::Reserve(ULONGLONG capacity)
+{
+    if (capacity > UINT_MAX || (capacity > m_capacity && !Grow(static_cast<UINT>(capacity))))
+        throw CFileException(CFileException::diskFull, 0, m_strFileName);
 }
 
 void HexStringFile::SetFilePath(const wchar_t* path)

@@ -12,7 +12,8 @@ public:
     // goes to 0. False for a null text, an odd number of characters, a character that is not
     // a hexadecimal digit, or when memory runs out.
     bool FromHexString(const wchar_t* text);
-    // The contents, each byte as two upper-case hexadecimal digits, in order.
+    // The contents, each byte as two upper-case hexadecimal digits, in order; CFileException(diskFull)
+    // when the text would pass the longest string.
     CString ToHexString() const;
 
     BOOL Open(const wchar_t* fileName, UINT openFlags, CFileException* error = nullptr) override;
@@ -28,6 +29,10 @@ public:
     void Flush() override {}
     void Close() override {}
     void Abort() override {}
+
+    // Makes room for capacity bytes in all, so that writing them copies nothing; CFileException(diskFull)
+    // when memory runs out.
+    void Reserve(ULONGLONG capacity);
 
     // A new file with a copy of the bytes, length, position, capacity, flags and name.
     std::unique_ptr<HexStringFile> Duplicate() const;
