@@ -49,6 +49,7 @@ bool AtEnd(IQorPosition* position)
 HRESULT TaskFileList::Init(IQorVault* newVault, int kind, bool replace)
 {
     records.clear();
+    ForgetOutputPaths();
     currentSource = nullptr;
     vault = newVault;
     taskKind = kind;

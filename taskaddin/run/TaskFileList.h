@@ -7,6 +7,7 @@
 #include <vector>
 #include "QorHost.h"
 #include "cad/CadOutputs.h"
+#include "run/PathIndex.h"
 #include "run/TaskFileRecord.h"
 
 class TaskScriptContext;
@@ -72,6 +73,11 @@ public:
 
 private:
     bool IsUnderRoot(const std::wstring& path) const;
+    // Whether a record other than a printed document has this canonical path, as EqualsNoCase
+    // compares it; records added since the last look-up are indexed first.
+    bool HasOutputAt(const std::wstring& canonical);
+    // Forgets the index, for when a record's path changes.
+    void ForgetOutputPaths();
     HRESULT CheckInRecords(const std::vector<QorIdPairRecord>& files, const wchar_t** failedStep);
     // The vault ids of the log at the canonical path, adding it to its folder when it is not in the vault
     // yet; the failure of the lookup, of the add or of the added row. Raises a failing host call.
@@ -81,6 +87,8 @@ private:
 
     TaskFileRecord* currentSource = nullptr;
     std::vector<TaskFileRecord> records;
+    PathIndex outputPaths;        // canonical paths of the records before indexedRecords
+    size_t indexedRecords = 0;
     Microsoft::WRL::ComPtr<IQorVault> vault;
     std::wstring vaultRoot;
     int taskKind = 0;

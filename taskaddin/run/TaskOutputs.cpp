@@ -12,16 +12,30 @@
 
 using Microsoft::WRL::ComPtr;
 
+bool TaskFileList::HasOutputAt(const std::wstring& canonical)
+{
+    for (; indexedRecords < records.size(); ++indexedRecords) {
+        const TaskFileRecord& record = records[indexedRecords];
+        if (!record.isPrintedDocument)
+            outputPaths.Add(CanonicalPath(record.path));
+    }
+    return outputPaths.Contains(canonical);
+}
+
+void TaskFileList::ForgetOutputPaths()
+{
+    outputPaths.Clear();
+    indexedRecords = 0;
+}
+
 void TaskFileList::RegisterOutput(const std::wstring& path, const std::wstring& label)
 {
     if (path.empty())
         return;
     try {
         const std::wstring canonical = CanonicalPath(path);
-        for (const TaskFileRecord& record : records) {
-            if (!record.isPrintedDocument && EqualsNoCase(CanonicalPath(record.path), canonical))
-                return;
-        }
+        if (HasOutputAt(canonical))
+            return;
         ComPtr<IQorFile> file;
         ComPtr<IQorFolder> folder;
         ScopedBstr text(canonical);
@@ -138,13 +152,16 @@ void TaskFileList::PrepareOutputForAdd(TaskFileRecord& record, IQorBatchAdd* add
         // Outside the vault the output is renamed where it is; a file that already has the new name is
         // never replaced, and the output then keeps its name.
         const std::wstring renamed = FolderOfPath(record.path) + L"\\" + newName;
-        if (renamed != record.path && MoveFileExW(record.path.c_str(), renamed.c_str(), 0))
+        if (renamed != record.path && MoveFileExW(record.path.c_str(), renamed.c_str(), 0)) {
             record.path = renamed;
+            ForgetOutputPaths();
+        }
         return;
     }
     ScopedBstr local(record.path), folder(newFolder), name(newName);
     ThrowIfFailed(add->AddFileFromPath(local.get(), folder.get(), 0, name.get(), 64));
     record.path = newFolder + L"\\" + newName;
+    ForgetOutputPaths();
 }
 
 HRESULT TaskFileList::AddOutputsToVault(IQorVault* host, IQorTaskInstance* instance, TaskScriptContext& context)
