@@ -1,23 +1,22 @@
-// Times saving and loading 1,000 actions of 20 commands and 5 variables through the hexadecimal text,
-// beside a plain hexadecimal encode and decode of the same bytes.
+// Times saving and loading 100, 1,000 and 10,000 actions of 20 commands and 5 variables through the
+// hexadecimal text, beside a plain hexadecimal encode and decode of the same bytes.
 #include <cstdio>
 #include <string>
 #include <vector>
 #include <windows.h>
+#include "BenchClock.h"
 #include "store/ActionStore.h"
-#include "bench/BenchClock.h"
 #include "store/HexStringFile.h"
 
 namespace {
 
-const int kActions = 1000;
 const int kCommands = 20;
 const int kVariables = 5;
 const int kRepeats = 5;
 
-void Fill(ActionStore& store)
+void Fill(ActionStore& store, int actions)
 {
-    for (int a = 0; a < kActions; ++a) {
+    for (int a = 0; a < actions; ++a) {
         std::unique_ptr<Action> action(new Action);
         action->SetMenuId(102 + a);
         action->SetName((L"Action " + std::to_wstring(a)).c_str());
@@ -60,38 +59,34 @@ std::vector<BYTE> PlainHexDecode(const std::wstring& text)
     return bytes;
 }
 
-}  // namespace
+// The best times of one list size, in seconds per action.
+struct Figures {
+    double save;
+    double load;
+    double plain;
+};
 
-int main()
+// Saves and loads a list of that many actions, and runs the plain round trip of its bytes, each the
+// best of the repeats; prints the figures. False when a round trip loses anything.
+bool Measure(int actions, Figures& figures)
 {
     ActionStore source;
-    Fill(source);
+    Fill(source, actions);
 
     double bestSave = 1e9, bestLoad = 1e9, bestPlain = 1e9;
     CString text;
     for (int repeat = 0; repeat < kRepeats; ++repeat) {
-        double start = Now();
-        {
-            HexStringFile file;
-            CArchive ar(&file, CArchive::store);
-            source.SerializeActions(ar);
-            ar.Close();
-            text = file.ToHexString();
-        }
-        bestSave = std::min(bestSave, Now() - start);
+        double start = BenchSeconds();
+        text = source.WriteHexText();
+        bestSave = std::min(bestSave, BenchSeconds() - start);
 
-        start = Now();
+        start = BenchSeconds();
         ActionStore target;
-        {
-            HexStringFile file;
-            if (!file.FromHexString(text))
-                return 1;
-            CArchive ar(&file, CArchive::load);
-            target.SerializeActions(ar);
-        }
-        bestLoad = std::min(bestLoad, Now() - start);
-        if (target.actions.GetCount() != kActions)
-            return 1;
+        if (!target.ReadHexText(text))
+            return false;
+        bestLoad = std::min(bestLoad, BenchSeconds() - start);
+        if (target.actions.GetCount() != actions)
+            return false;
     }
 
     HexStringFile bytesFile;
@@ -99,19 +94,37 @@ int main()
     std::vector<BYTE> bytes(static_cast<size_t>(bytesFile.GetLength()));
     bytesFile.Read(bytes.data(), static_cast<UINT>(bytes.size()));
     for (int repeat = 0; repeat < kRepeats; ++repeat) {
-        const double start = Now();
+        const double start = BenchSeconds();
         const std::vector<BYTE> decoded = PlainHexDecode(PlainHexEncode(bytes));
-        bestPlain = std::min(bestPlain, Now() - start);
+        bestPlain = std::min(bestPlain, BenchSeconds() - start);
         if (decoded != bytes)
-            return 1;
+            return false;
     }
 
     const double size = static_cast<double>(bytes.size());
-    printf("%d actions of %d commands and %d variables: %.0f bytes of archive, %d characters of text\n", kActions,
+    figures = {bestSave / actions, bestLoad / actions, bestPlain / actions};
+    printf("%d actions of %d commands and %d variables: %.0f bytes of archive, %d characters of text\n", actions,
            kCommands, kVariables, size, text.GetLength());
-    printf("save: %8.2f us per action, %8.1f MB/s\n", 1e6 * bestSave / kActions, size / bestSave / 1e6);
-    printf("load: %8.2f us per action, %8.1f MB/s\n", 1e6 * bestLoad / kActions, size / bestLoad / 1e6);
-    printf("plain hex encode and decode of the same bytes: %8.2f us per action, %8.1f MB/s\n",
-           1e6 * bestPlain / kActions, size / bestPlain / 1e6);
+    printf("  save: %8.2f us per action, %8.1f MB/s\n", 1e6 * figures.save, size / bestSave / 1e6);
+    printf("  load: %8.2f us per action, %8.1f MB/s\n", 1e6 * figures.load, size / bestLoad / 1e6);
+    printf("  plain hex encode and decode of the same bytes: %8.2f us per action, %8.1f MB/s\n", 1e6 * figures.plain,
+           size / bestPlain / 1e6);
+    printf("  store ratio (save + load) / plain: %.2f (at most 1.5)\n", (figures.save + figures.load) / figures.plain);
+    return true;
+}
+
+}  // namespace
+
+int main()
+{
+    Figures figures[3];
+    const int sizes[3] = {100, 1000, 10000};
+    for (int i = 0; i < 3; ++i)
+        if (!Measure(sizes[i], figures[i]))
+            return 1;
+    const Figures& thousand = figures[1];
+    const Figures& tenThousand = figures[2];
+    printf("growth, per action at 10000 / at 1000 (at most 1.2): save %.2f, load %.2f\n",
+           tenThousand.save / thousand.save, tenThousand.load / thousand.load);
     return 0;
 }
