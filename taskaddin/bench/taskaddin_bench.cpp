@@ -54,24 +54,24 @@ bool Measure(int count, double (&perFile)[StepCount])
     items[0].secondText = SysAllocString(L"");
 
     std::fill(perFile, perFile + StepCount, 1e9);
-    const double end = BenchSeconds() + kEnoughSeconds;
-    for (int repeat = 0; repeat < kRepeats && (repeat == 0 || BenchSeconds() < end); ++repeat) {
+    const double end = Now() + kEnoughSeconds;
+    for (int repeat = 0; repeat < kRepeats && (repeat == 0 || Now() < end); ++repeat) {
         TaskFileList list;
         if (FAILED(list.Init(vault.Get(), 2, false)))
             return false;
         TaskSourceFiles files;
         double times[StepCount + 1];
-        times[Collect] = BenchSeconds();
+        times[Collect] = Now();
         try {
             list.CollectFiles(vault.Get(), instance.Get(), items.Array(), files, true);
         } catch (...) {
             return false;
         }
-        times[SelectionList] = BenchSeconds();
+        times[SelectionList] = Now();
         std::vector<TaskFileRecord> selection;
         if (FAILED(list.WriteList(instance.Get(), 2, &files)) || FAILED(list.ReadList(instance.Get(), selection, false)))
             return false;
-        times[Register] = BenchSeconds();
+        times[Register] = Now();
         for (int twice = 0; twice < 2; ++twice) {
             for (const auto& file : files) {
                 list.SetCurrentSource(file.get());
@@ -79,11 +79,11 @@ bool Measure(int count, double (&perFile)[StepCount])
                 list.RegisterOutput(root.Path() + L"\\Out\\" + name + L".pdf", L"Sheet1");
             }
         }
-        times[OutputList] = BenchSeconds();
+        times[OutputList] = Now();
         std::vector<TaskFileRecord> outputs;
         if (FAILED(list.WriteList(instance.Get(), 2, nullptr)) || FAILED(list.ReadList(instance.Get(), outputs, true)))
             return false;
-        times[StepCount] = BenchSeconds();
+        times[StepCount] = Now();
         if (static_cast<int>(files.size()) != count || static_cast<int>(selection.size()) != count ||
             static_cast<int>(list.Records().size()) != count || static_cast<int>(outputs.size()) != count)
             return false;

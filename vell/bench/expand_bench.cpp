@@ -4,7 +4,7 @@
 #include <string>
 #include "model/Action.h"
 #include "model/ActionData.h"
-#include "bench/BenchClock.h"
+#include "BenchClock.h"
 #include "expand/VarHandler.h"
 
 namespace {

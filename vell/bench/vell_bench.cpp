@@ -76,15 +76,15 @@ bool Measure(int actions, Figures& figures)
     double bestSave = 1e9, bestLoad = 1e9, bestPlain = 1e9;
     CString text;
     for (int repeat = 0; repeat < kRepeats; ++repeat) {
-        double start = BenchSeconds();
+        double start = Now();
         text = source.WriteHexText();
-        bestSave = std::min(bestSave, BenchSeconds() - start);
+        bestSave = std::min(bestSave, Now() - start);
 
-        start = BenchSeconds();
+        start = Now();
         ActionStore target;
         if (!target.ReadHexText(text))
             return false;
-        bestLoad = std::min(bestLoad, BenchSeconds() - start);
+        bestLoad = std::min(bestLoad, Now() - start);
         if (target.actions.GetCount() != actions)
             return false;
     }
@@ -94,9 +94,9 @@ bool Measure(int actions, Figures& figures)
     std::vector<BYTE> bytes(static_cast<size_t>(bytesFile.GetLength()));
     bytesFile.Read(bytes.data(), static_cast<UINT>(bytes.size()));
     for (int repeat = 0; repeat < kRepeats; ++repeat) {
-        const double start = BenchSeconds();
+        const double start = Now();
         const std::vector<BYTE> decoded = PlainHexDecode(PlainHexEncode(bytes));
-        bestPlain = std::min(bestPlain, BenchSeconds() - start);
+        bestPlain = std::min(bestPlain, Now() - start);
         if (decoded != bytes)
             return false;
     }
