@@ -136,6 +136,10 @@ INT_PTR CDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_COMMAND:
         return OnCommand(wParam, lParam);
     case WM_NOTIFY: {
+        // The control's own object answers first, also while the dialog initialises.
+        CWnd* control = FromHandlePermanent(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom);
+        if (control && control->OnChildNotify(message, wParam, lParam, result))
+            return WithResult(true, result);
         if (m_initializing)
             return FALSE;
         const bool handled = OnNotify(*reinterpret_cast<const NMHDR*>(lParam), result);

@@ -1,4 +1,4 @@
-// CListCtrl: the members that fill an LVCOLUMN or LVITEM.
+// CListCtrl: the members that fill an LVCOLUMN, an LVITEM or a RECT.
 #include "CListCtrl.h"
 #include <vector>
 
@@ -87,4 +87,10 @@ BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask)
     info.state = state;
     info.stateMask = mask;
     return static_cast<BOOL>(SendMessage(LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&info)));
+}
+
+BOOL CListCtrl::GetItemRect(int item, RECT* rect, UINT code) const
+{
+    rect->left = static_cast<LONG>(code);
+    return static_cast<BOOL>(SendMessage(LVM_GETITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(rect)));
 }

@@ -1,5 +1,6 @@
 // CListCtrl: a list-view control of a dialog, by its window handle: columns, items with images and
-// sub-item images, item data, selection and image lists.
+// sub-item images, item data, selection, geometry, owner-data counts and image lists. A derived control
+// object subclasses the dialog's control (SubclassDlgItem).
 #pragma once
 #include <windows.h>
 #include <commctrl.h>
@@ -7,6 +8,7 @@
 
 class CListCtrl : public CWnd {
 public:
+    CListCtrl() = default;
     explicit CListCtrl(HWND control) : CWnd(control) {}
 
     // The index of the new column, or -1. `format` is LVCFMT_LEFT, ...; `width` in pixels.
@@ -29,6 +31,23 @@ public:
     int GetItemCount() const { return static_cast<int>(SendMessage(LVM_GETITEMCOUNT)); }
     BOOL DeleteItem(int item) { return static_cast<BOOL>(SendMessage(LVM_DELETEITEM, item)); }
     BOOL DeleteAllItems() { return static_cast<BOOL>(SendMessage(LVM_DELETEALLITEMS)); }
+    // The item count of an owner-data list; `flags` LVSICF_NOINVALIDATEALL, LVSICF_NOSCROLL.
+    BOOL SetItemCountEx(int count, DWORD flags = LVSICF_NOINVALIDATEALL)
+    {
+        return static_cast<BOOL>(SendMessage(LVM_SETITEMCOUNT, count, flags));
+    }
+
+    // Geometry: the item under the point (with the LVHT_ flags in `info`), or -1; the item's rectangle
+    // of kind LVIR_BOUNDS, LVIR_ICON, LVIR_LABEL; a column's width; the top visible item; the number of
+    // items that fit fully.
+    int HitTest(LVHITTESTINFO* info) const
+    {
+        return static_cast<int>(SendMessage(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(info)));
+    }
+    BOOL GetItemRect(int item, RECT* rect, UINT code) const;
+    int GetColumnWidth(int column) const { return static_cast<int>(SendMessage(LVM_GETCOLUMNWIDTH, column)); }
+    int GetTopIndex() const { return static_cast<int>(SendMessage(LVM_GETTOPINDEX)); }
+    int GetCountPerPage() const { return static_cast<int>(SendMessage(LVM_GETCOUNTPERPAGE)); }
 
     // Selection: the next item after `start` (-1: from the first) with the LVNI_ flags, or -1.
     int GetNextItem(int start, int flags) const

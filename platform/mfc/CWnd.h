@@ -1,4 +1,5 @@
-// CWnd: a window object over a window handle that it does not own.
+// CWnd: a window object over a window handle that it does not own; a control object may subclass its
+// control so that the control's messages reach the object first.
 #pragma once
 #include <windows.h>
 #include "CString.h"
@@ -9,7 +10,8 @@ public:
     explicit CWnd(HWND window) : m_hWnd(window) {}
     CWnd(const CWnd&) = delete;
     CWnd& operator=(const CWnd&) = delete;
-    virtual ~CWnd() = default;
+    // A subclassed control is given back its own window procedure.
+    virtual ~CWnd();
 
     HWND GetSafeHwnd() const { return m_hWnd; }
     operator HWND() const { return m_hWnd; }
@@ -30,5 +32,30 @@ public:
     // The whole text of any window.
     static CString WindowText(HWND window);
 
+    // Makes this object the control `id` of `parent`: every message of the control reaches WindowProc
+    // first, until the control is destroyed or UnsubclassWindow. FALSE without such a control or when the
+    // control already has an object.
+    BOOL SubclassDlgItem(UINT id, CWnd* parent);
+    // Gives the control its own window procedure back; the control's handle, or null when not subclassed.
+    HWND UnsubclassWindow();
+    // The object that subclassed the window, or null.
+    static CWnd* FromHandlePermanent(HWND window);
+    // A notification of this control to its parent (WM_NOTIFY), reflected to the control object before the
+    // parent sees it: true when handled, with the message's result; the parent's handler then does not
+    // see it.
+    virtual bool OnChildNotify(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+
     HWND m_hWnd = nullptr;
+
+protected:
+    // The messages of a subclassed control; by default the control's own processing.
+    virtual LRESULT WindowProc(UINT, WPARAM, LPARAM) { return Default(); }
+    // The control's own processing of the message under way.
+    LRESULT Default();
+
+private:
+    static LRESULT CALLBACK SubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+    WNDPROC m_oldProc = nullptr;
+    MSG m_current = {};
 };
