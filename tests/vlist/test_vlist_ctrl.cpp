@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <comdef.h>
 #include <windowsx.h>
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -577,6 +578,42 @@ TEST_F(VListControl, ThePrivateMessagesRepaintAndAppendAFileIconOnlyForThisThrea
     EXPECT_EQ(ImageList_GetImageCount(images), 3);
     List().SetImageList(nullptr, LVSIL_SMALL);
     ImageList_Destroy(images);
+}
+
+// A row whose order cannot be read the first time fails that sort; the C quicksort is left without the
+// exception and every row stays in the list.
+class UnorderedRow : public TestRow {
+public:
+    UnorderedRow() : TestRow({L"unordered"}) {}
+    int Compare(VListCtrlItem* other, int column) override
+    {
+        if (!m_failed) {
+            m_failed = true;
+            _com_issue_error(E_UNEXPECTED);
+        }
+        return TestRow::Compare(other, column);
+    }
+
+private:
+    bool m_failed = false;
+};
+
+TEST_F(VListControl, AFailingCompareRaisesFromSortAndKeepsEveryRow)
+{
+    AddRows(5);
+    List().InsertItem(new UnorderedRow, 2);
+    try {
+        List().Sort(1);
+        ADD_FAILURE() << "the failure is raised";
+    } catch (const _com_error& e) {
+        EXPECT_EQ(e.Error(), E_UNEXPECTED);
+    }
+    std::vector<std::wstring> names = Column(0);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"row0", L"row1", L"row2", L"row3", L"row4", L"unordered"}));
+    EXPECT_EQ(g_aliveRows, 6);
+    List().Sort(-1);
+    EXPECT_EQ(Column(0).front(), L"unordered") << "the next sort runs";
 }
 
 TEST_F(VListControl, AFailingRowIsReportedAtTheControlsBoundary)
