@@ -148,6 +148,9 @@ INT_PTR CDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_SIZE:
         OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
         return FALSE;
+    case WM_GETMINMAXINFO:
+        OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
+        return FALSE;
     case WM_SHOWWINDOW:
         OnShowWindow(wParam != FALSE, static_cast<UINT>(lParam));
         return FALSE;

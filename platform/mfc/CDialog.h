@@ -45,6 +45,8 @@ protected:
     // WM_SIZE and WM_SHOWWINDOW; the dialog manager's own handling follows.
     virtual void OnSize(UINT, int, int) {}
     virtual void OnShowWindow(bool, UINT) {}
+    // WM_GETMINMAXINFO once the dialog is initialising: the limits of the window's size.
+    virtual void OnGetMinMaxInfo(MINMAXINFO&) {}
     // Private messages (WM_USER up to the registered range): true when handled, with the result.
     virtual bool OnPrivateMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 

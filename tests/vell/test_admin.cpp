@@ -300,8 +300,6 @@ TEST(CmdEdit, CommandsWithoutParametersEditWithoutADialog)
         EXPECT_FALSE(command->Edit(nullptr)) << type;
         EXPECT_EQ(command->GetContent(), L"c");
     }
-    CmdSetVar setVar(&action);
-    EXPECT_FALSE(setVar.Edit(nullptr));
 }
 
 TEST(CmdSetVar, TypeTexts)

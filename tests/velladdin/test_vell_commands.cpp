@@ -1,6 +1,9 @@
 // CVellAddIn through the test vault host: what DescribeAddIn registers, and what HandleCommand runs for every
 // command and hook, with the actions stored in the host's dictionary.
 #include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,7 +16,12 @@
 #include "commands/ControlCommands.h"
 #include "triggers/FolderFiles.h"
 #include "HostTestFixture.h"
+#include "AfxModuleState.h"
+#include "DialogDriver.h"
+#include "FileDialogAnswers.h"
 #include "MessageBoxAnswers.h"
+#include "admin/AdminDialogIds.h"
+#include "editors/EditorDialogIds.h"
 #include "QorHostTypeLib.h"
 #include "RecordArrays.h"
 
@@ -79,6 +87,8 @@ protected:
     void SetUp() override
     {
         ASSERT_EQ(RegisterQorHostTypeLib(), S_OK);
+        // The dialog templates are linked into the test program.
+        AfxSetResourceHandle(::GetModuleHandleW(nullptr));
         ASSERT_EQ(CComObject<CVellAddIn>::CreateInstance(&m_object), S_OK);
         m_object->AddRef();
         folder = host.Model().AddFolder(testhost::VaultModel::RootFolderId, L"Proj");
@@ -161,6 +171,26 @@ protected:
     }
 
     std::wstring PathOf(long fileId) { return host.Model().FilePath(fileId); }
+
+    // The menu ids that the next describe registers, in their order.
+    std::vector<long> MenuIdsOfNextDescribe()
+    {
+        const size_t registered = host.MenuCommands().size();
+        EXPECT_EQ(Describe(), S_OK);
+        std::vector<long> ids;
+        for (size_t i = registered; i < host.MenuCommands().size(); ++i)
+            ids.push_back(host.MenuCommands()[i].menuId);
+        return ids;
+    }
+
+    // The probe's line of the first action that the menu command runs on file a.
+    std::wstring FirstRunOf(long menuId)
+    {
+        log.clear();
+        QorCmd run = MakeCmd(MenuCommand, menuId);
+        EXPECT_EQ(Command(run, {{fileA, 0, folder, PathOf(fileA)}}), S_OK);
+        return log.empty() ? std::wstring(L"<nothing ran>") : log[0];
+    }
 
     CComObject<CVellAddIn>* m_object = nullptr;
     Microsoft::WRL::ComPtr<IQorVault> vault = host.Vault();  // the vault of the command records
@@ -513,16 +543,9 @@ TEST_F(VellCommands, TheAdministrationCommandsOkSavesAndTakesTheCounterBack)
     EXPECT_EQ(NamesOf(stored.actions), (std::vector<std::wstring>{L"a", L"added"}));
     EXPECT_EQ(stored.actions.GetTail()->GetMenuId(), 104);
 
-    const size_t registered = host.MenuCommands().size();
-    ASSERT_EQ(Describe(), S_OK);
-    std::vector<long> ids;
-    for (size_t i = registered; i < host.MenuCommands().size(); ++i)
-        ids.push_back(host.MenuCommands()[i].menuId);
-    EXPECT_EQ(ids, (std::vector<long>{AdminMenuCmdId, 104, 102})) << "registered at the next describe";
-    QorCmd run = MakeCmd(MenuCommand, 104);
-    ASSERT_EQ(Command(run, {{fileA, 0, folder, PathOf(fileA)}}), S_OK);
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_EQ(log[0].substr(0, 6), L"added ") << "and runs";
+    EXPECT_EQ(MenuIdsOfNextDescribe(), (std::vector<long>{AdminMenuCmdId, 104, 102}))
+        << "registered at the next describe";
+    EXPECT_EQ(FirstRunOf(104).substr(0, 6), L"added ") << "and runs";
 }
 
 TEST_F(VellCommands, AFailedSaveAfterOkIsReportedAndStillRefreshes)
@@ -540,4 +563,234 @@ TEST_F(VellCommands, AFailedSaveAfterOkIsReportedAndStillRefreshes)
     EXPECT_EQ(boxes.Shown()[0].caption, L"Vell");
     EXPECT_EQ(boxes.Shown()[0].flags, static_cast<UINT>(MB_OK));
     EXPECT_EQ(cmd.refreshFlags, 6);
+}
+
+namespace {
+// Clicks a control of a dialog now: the notification its window would send.
+void Click(HWND dialog, int id)
+{
+    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
+}
+
+// Clicks later, once the dialog's own loop takes the message: for buttons that open another dialog.
+void PostClick(HWND dialog, int id)
+{
+    ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
+}
+
+void Check(HWND dialog, int id)
+{
+    ::SendDlgItemMessageW(dialog, id, BM_SETCHECK, BST_CHECKED, 0);
+    Click(dialog, id);
+}
+
+// Selects exactly the rows of a list, then the click that the list reports.
+void SelectRows(HWND dialog, int listId, const std::vector<int>& rows)
+{
+    const HWND list = ::GetDlgItem(dialog, listId);
+    LVITEMW state = {};
+    state.stateMask = LVIS_SELECTED;
+    ::SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
+    state.state = LVIS_SELECTED;
+    for (int row : rows)
+        ::SendMessageW(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&state));
+    NMHDR click = {list, static_cast<UINT_PTR>(listId), static_cast<UINT>(NM_CLICK)};
+    ::SendMessageW(dialog, WM_NOTIFY, listId, reinterpret_cast<LPARAM>(&click));
+}
+
+bool Enabled(HWND dialog, int id)
+{
+    return ::IsWindowEnabled(::GetDlgItem(dialog, id)) != FALSE;
+}
+
+std::wstring CommandName(int type)
+{
+    return CreateCmd(type, nullptr)->GetName().GetString();
+}
+
+// Picks the command type in the command picker and closes it with OK.
+void PickCommand(HWND picker, int type)
+{
+    const std::vector<std::wstring> names = DialogDriver::ComboEntries(picker, IDC_SELECT_TYPES);
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == CommandName(type))
+            ::SendDlgItemMessageW(picker, IDC_SELECT_TYPES, CB_SETCURSEL, i, 0);
+    DialogDriver::Press(picker, IDOK);
+}
+
+std::vector<int> TypesOf(Action& action)
+{
+    std::vector<int> types;
+    for (POSITION position = action.commands.GetHeadPosition(); position;)
+        types.push_back(action.commands.GetNext(position)->GetType());
+    return types;
+}
+}  // namespace
+
+TEST_F(VellCommands, AnActionMadeInTheEditorsIsStoredOnOkRegisteredAndRuns)
+{
+    Store({{L"a", 102, ActivateByMenuCommand}});
+    ASSERT_EQ(Describe(), S_OK);
+    DialogDriver driver;
+    HWND admin = nullptr;
+    HWND editor = nullptr;
+    std::vector<std::wstring> pickerNames;
+    bool conditionsEnabledAtOpening = true;
+    driver.Then([&](HWND dialog) {
+        admin = dialog;
+        PostClick(dialog, IDC_ACTIONS_ADD);
+    });
+    driver.Then([&](HWND dialog) {
+        editor = dialog;
+        conditionsEnabledAtOpening = Enabled(dialog, IDC_CHECK_OUT_CONDITIONS) || Enabled(dialog, IDC_MENU_TEXT);
+        ::SetDlgItemTextW(dialog, IDC_ACTION_NAME, L"Deploy");
+        ::SetDlgItemTextW(dialog, IDC_ACTION_DESCRIPTION, L"Puts the part out");
+        Check(dialog, IDC_MENU_COMMAND);
+        ::SetDlgItemTextW(dialog, IDC_MENU_TEXT, L"Tools\\Deploy");
+        Check(dialog, IDC_CHECK_OUT);
+        PostClick(dialog, IDC_CHECK_OUT_CONDITIONS);
+    });
+    driver.Then([&](HWND conditions) {
+        EXPECT_EQ(DialogDriver::ComboEntries(conditions, IDC_COND_CHOICE),
+                  (std::vector<std::wstring>{L"Check out", L"Check in", L"Undo check out"}));
+        ::SetDlgItemTextW(conditions, IDC_COND_PATH, L"*.dvxprt");
+        ::SendDlgItemMessageW(conditions, IDC_COND_CHOICE, CB_SETCURSEL, 1, 0);
+        ::CheckRadioButton(conditions, IDC_COND_AFTER, IDC_COND_BEFORE, IDC_COND_BEFORE);
+        DialogDriver::Press(conditions, IDOK);
+        PostClick(editor, IDC_COMMAND_ADD);
+    });
+    driver.Then([&](HWND picker) {
+        pickerNames = DialogDriver::ComboEntries(picker, IDC_SELECT_TYPES);
+        PickCommand(picker, CmdAllDocumentsType);
+        PostClick(editor, IDC_COMMAND_ADD);
+    });
+    driver.Then([&](HWND picker) {
+        PickCommand(picker, CmdCancelType);
+        PostClick(editor, IDC_COMMAND_ADD);
+    });
+    driver.Then([&](HWND picker) {
+        PickCommand(picker, CmdEndAllDocumentsType);
+        PostClick(editor, IDC_VARIABLES);
+    });
+    driver.Then([&](HWND variables) {
+        Click(variables, IDC_VAR_ADD);
+        EXPECT_EQ(DialogDriver::Text(variables, IDC_VAR_NAME), L"New variable");
+        ::SetDlgItemTextW(variables, IDC_VAR_NAME, L"Target");
+        DialogDriver::Press(variables, IDOK);
+        DialogDriver::Press(editor, IDOK);
+        DialogDriver::Press(admin, IDOK);
+    });
+    QorCmd cmd = MakeCmd(MenuCommand, AdminMenuCmdId);
+    ASSERT_EQ(Command(cmd, {}), S_OK);
+    EXPECT_EQ(driver.Pending(), 0u);
+    EXPECT_FALSE(conditionsEnabledAtOpening) << "a new action opens with its partners disabled";
+    ASSERT_EQ(pickerNames.size(), 25u);
+    EXPECT_TRUE(std::is_sorted(pickerNames.begin(), pickerNames.end(), [](const std::wstring& x, const std::wstring& y) {
+        return lstrcmpiW(x.c_str(), y.c_str()) < 0;
+    }));
+    EXPECT_EQ(cmd.refreshFlags, 6);
+
+    ActionStore stored;
+    ASSERT_TRUE(stored.LoadActions(host.Vault().Get()));
+    ASSERT_EQ(NamesOf(stored.actions), (std::vector<std::wstring>{L"a", L"Deploy"}));
+    Action& deploy = *stored.actions.GetTail();
+    EXPECT_EQ(deploy.GetMenuId(), 103);
+    EXPECT_EQ(deploy.GetDescription(), L"Puts the part out");
+    EXPECT_EQ(deploy.GetMenuText(), L"Tools\\Deploy");
+    EXPECT_EQ(deploy.GetActivation(), ActivateByMenuCommand | ActivateOnCheckOut);
+    EXPECT_EQ(deploy.checkOutPattern, L"*.dvxprt");
+    EXPECT_EQ(deploy.checkOutKind, 2);
+    EXPECT_FALSE(deploy.checkOutAfter);
+    EXPECT_EQ(TypesOf(deploy), (std::vector<int>{CmdAllDocumentsType, CmdCancelType, CmdEndAllDocumentsType}));
+    ASSERT_EQ(deploy.variables.GetCount(), 1);
+    EXPECT_EQ(deploy.variables.GetHead()->GetName(), L"Target");
+    EXPECT_EQ(deploy.variables.GetHead()->GetValue(), L"New value");
+
+    std::vector<long> ids = MenuIdsOfNextDescribe();
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<long>{AdminMenuCmdId, 102, 103})) << "registered at the next describe";
+    EXPECT_EQ(FirstRunOf(103).substr(0, 7), L"Deploy ") << "and runs";
+}
+
+TEST_F(VellCommands, TheActionsDialogsCancelStoresNothingAndNothingOfItRuns)
+{
+    Store({{L"a", 102, ActivateByMenuCommand}});
+    ASSERT_EQ(Describe(), S_OK);
+    host.ClearCalls();
+    DialogDriver driver;
+    HWND admin = nullptr;
+    driver.Then([&](HWND dialog) {
+        admin = dialog;
+        SelectRows(dialog, IDC_ACTIONS_LIST, {0});
+        Click(dialog, IDC_ACTIONS_REMOVE);
+        PostClick(dialog, IDC_ACTIONS_ADD);
+    });
+    driver.Then([&](HWND editor) {
+        ::SetDlgItemTextW(editor, IDC_ACTION_NAME, L"never");
+        DialogDriver::Press(editor, IDOK);
+        DialogDriver::Press(admin, IDCANCEL);
+    });
+    QorCmd cmd = MakeCmd(MenuCommand, AdminMenuCmdId);
+    ASSERT_EQ(Command(cmd, {}), S_OK);
+    EXPECT_EQ(driver.Pending(), 0u);
+    EXPECT_TRUE(host.CallsTo(L"IQorDictionary::SetString").empty());
+    EXPECT_EQ(NamesOf(m_object->Actions()), (std::vector<std::wstring>{L"a"}));
+    EXPECT_EQ(cmd.refreshFlags, 0);
+}
+
+TEST_F(VellCommands, TheActionsDialogMovesActionsThroughFilesAndTheClipboard)
+{
+    Store({{L"a", 102, ActivateByMenuCommand}, {L"b", 103, ActivateByMenuCommand}, {L"c", 104, ActivateByMenuCommand}});
+    ASSERT_EQ(Describe(), S_OK);
+    const std::wstring file = host.Model().RootPath() + L"\\export.acn";
+    FileDialogAnswers files;
+    files.Choose(file).Choose(file);
+    DialogDriver driver;
+    std::vector<bool> enabledBefore;
+    std::vector<bool> enabledAfter;
+    std::vector<std::wstring> rows;
+    driver.Then([&](HWND dialog) {
+        for (int id : {IDC_ACTIONS_SAVE, IDC_ACTIONS_COPY, IDC_ACTIONS_EDIT, IDC_ACTIONS_REMOVE})
+            enabledBefore.push_back(Enabled(dialog, id));
+        SelectRows(dialog, IDC_ACTIONS_LIST, {1});
+        for (int id : {IDC_ACTIONS_SAVE, IDC_ACTIONS_COPY, IDC_ACTIONS_EDIT, IDC_ACTIONS_REMOVE})
+            enabledAfter.push_back(Enabled(dialog, id));
+        Click(dialog, IDC_ACTIONS_SAVE);
+        Click(dialog, IDC_ACTIONS_REMOVE);
+        Click(dialog, IDC_ACTIONS_LOAD);
+        SelectRows(dialog, IDC_ACTIONS_LIST, {0});
+        Click(dialog, IDC_ACTIONS_COPY);
+        Click(dialog, IDC_ACTIONS_PASTE);
+        const HWND list = ::GetDlgItem(dialog, IDC_ACTIONS_LIST);
+        const int count = static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+        for (int row = 0; row < count; ++row) {
+            wchar_t text[64] = {};
+            LVITEMW item = {};
+            item.pszText = text;
+            item.cchTextMax = 64;
+            ::SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
+            rows.push_back(text);
+        }
+        DialogDriver::Press(dialog, IDOK);
+    });
+    QorCmd cmd = MakeCmd(MenuCommand, AdminMenuCmdId);
+    ASSERT_EQ(Command(cmd, {}), S_OK);
+    EXPECT_EQ(enabledBefore, (std::vector<bool>{false, false, false, false}));
+    EXPECT_EQ(enabledAfter, (std::vector<bool>{true, true, true, true}));
+    ASSERT_EQ(files.Shown().size(), 2u);
+    EXPECT_FALSE(files.Shown()[0].open);
+    EXPECT_EQ(files.Shown()[0].flags, static_cast<DWORD>(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT | OFN_EXPLORER));
+    EXPECT_TRUE(files.Shown()[1].open);
+    EXPECT_EQ(files.Shown()[1].flags, static_cast<DWORD>(OFN_HIDEREADONLY | OFN_FILEMUSTEXIST | OFN_EXPLORER));
+    EXPECT_EQ(files.Shown()[1].filter, L"Vell Actions (*.acn)|*.acn|All Files (*.*)|*.*||");
+    EXPECT_EQ(files.Shown()[1].defaultExtension, L"acn");
+    EXPECT_EQ(rows, (std::vector<std::wstring>{L"a", L"c", L"b", L"Copy of a"}));
+
+    ActionStore stored;
+    ASSERT_TRUE(stored.LoadActions(host.Vault().Get()));
+    EXPECT_EQ(NamesOf(stored.actions), (std::vector<std::wstring>{L"a", L"c", L"b", L"Copy of a"}));
+    std::vector<int> ids;
+    for (POSITION position = stored.actions.GetHeadPosition(); position;)
+        ids.push_back(stored.actions.GetNext(position)->GetMenuId());
+    EXPECT_EQ(ids, (std::vector<int>{102, 104, 105, 106})) << "imports get ids from the counter";
 }

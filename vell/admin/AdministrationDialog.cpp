@@ -1,7 +1,9 @@
-// The administration command's dialog.
+// The administration command's dialog: the actions dialog run modally.
 #include "admin/AdministrationDialog.h"
+#include "admin/CAdministrateActionsDlg.h"
 
-bool RunAdministrationDialog(ActionAdministration&, IQorVault*, HWND)
+bool RunAdministrationDialog(ActionAdministration& rows, IQorVault* vault, HWND parent)
 {
-    return false;
+    CAdministrateActionsDlg dialog(rows, vault, parent);
+    return dialog.DoModal() == IDOK;
 }

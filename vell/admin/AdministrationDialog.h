@@ -10,6 +10,5 @@ struct IQorVault;
 // after its OK destroyed the actions marked deleted.
 using AdministrationDialog = std::function<bool(ActionAdministration& rows, IQorVault* vault, HWND parent)>;
 
-// The dialog that the administration command shows. Until the dialog is built it ends at once with
-// Cancel, so the command changes and saves nothing.
+// The dialog that the administration command shows: "Administrate actions".
 bool RunAdministrationDialog(ActionAdministration& rows, IQorVault* vault, HWND parent);

@@ -1,5 +1,7 @@
 // CmdSetVar's texts of the variable types.
 #include "commands/CmdSetVar.h"
+#include "editors/CSetVariablesDlg.h"
+#include "model/Action.h"
 #include "model/Variable.h"
 #include "VellText.h"
 
@@ -38,4 +40,15 @@ CmdSetVar::CmdSetVar(Action* owner) : Cmd(CmdSetVarType, owner)
 {
     for (const TypeText& entry : kTypeTexts)
         typeTexts[entry.type] = TsText(entry.textId, entry.text);
+}
+
+bool CmdSetVar::Edit(HWND parent)
+{
+    if (!m_owner)
+        return false;
+    CSetVariablesDlg dialog(typeTexts, m_owner->variables, m_vault, parent);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    SetContent(TsText(64, L"Variables ..."));
+    return true;
 }

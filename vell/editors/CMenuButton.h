@@ -1,0 +1,43 @@
+// CMenuButton: the "->" button beside a text field that inserts function templates, variable markers and
+// built-in values, or in its second mode the names of environment variables.
+#pragma once
+#include <map>
+#include "model/Action.h"
+#include "CButton.h"
+#include "QorPtr.h"
+
+class CSetVariablesDlg;
+
+class CMenuButton : public CButton {
+public:
+    // For a command editor: the action's variables are offered, with "Edit Variables...".
+    CMenuButton(Action* action, IQorVault* vault, int targetId);
+    // For the variables editor: its rows are offered, stored into its list first.
+    CMenuButton(CSetVariablesDlg* variablesDialog, IQorVault* vault, int targetId);
+
+    // The button's window, once its dialog has one.
+    void Attach(HWND button) { m_hWnd = button; }
+    // 0 the variable menu, 1 the environment-variable menu.
+    void SetMode(int mode) { m_mode = mode; }
+    int GetMode() const { return m_mode; }
+
+    // The click, forwarded by the dialog: shows the menu and inserts the choice into the target.
+    void OnClicked();
+
+    // Item id to the text it inserts.
+    std::map<int, CString> texts;
+
+private:
+    void InitTextMap();
+    void ChooseFromVariableMenu(HWND dialog);
+    void ChooseFromEnvironmentMenu(HWND dialog);
+    UINT Track(HMENU menu, HWND dialog) const;
+    // Replaces the target's selection with the text, puts the caret after it and gives it the focus.
+    void Insert(HWND dialog, const CString& text) const;
+
+    int m_targetId;
+    Action* m_action;
+    CSetVariablesDlg* m_variablesDialog;
+    IQorVaultPtr m_vault;
+    int m_mode = 0;
+};
