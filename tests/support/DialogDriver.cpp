@@ -1,6 +1,7 @@
 // DialogDriver: a hook on the results of the thread's window procedures that catches WM_INITDIALOG.
 #include "DialogDriver.h"
 #include <gtest/gtest.h>
+#include <commctrl.h>
 #include "WindowBoundary.h"
 
 namespace {
@@ -77,4 +78,22 @@ int DialogDriver::Watch(const CWPRETSTRUCT* sent)
         driver->m_texts.emplace_back(::GetDlgCtrlID(sent->hwnd), reinterpret_cast<const wchar_t*>(sent->lParam));
     }
     return 0;
+}
+
+void DialogDriver::Click(HWND dialog, int id)
+{
+    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
+}
+
+void DialogDriver::SelectRows(HWND dialog, int listId, const std::vector<int>& rows)
+{
+    const HWND list = ::GetDlgItem(dialog, listId);
+    LVITEMW state = {};
+    state.stateMask = LVIS_SELECTED;
+    ::SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
+    state.state = LVIS_SELECTED;
+    for (int row : rows)
+        ::SendMessageW(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&state));
+    NMHDR click = {list, static_cast<UINT_PTR>(listId), static_cast<UINT>(NM_CLICK)};
+    ::SendMessageW(dialog, WM_NOTIFY, listId, reinterpret_cast<LPARAM>(&click));
 }

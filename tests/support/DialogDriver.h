@@ -28,6 +28,10 @@ public:
     static std::wstring Text(HWND dialog, int id);
     static std::vector<std::wstring> ComboEntries(HWND dialog, int id);
     static void Press(HWND dialog, int button) { ::PostMessageW(dialog, WM_COMMAND, button, 0); }
+    // Clicks a button now, as its window reports a click.
+    static void Click(HWND dialog, int id);
+    // Selects exactly the rows of a list view, then reports the click of the list.
+    static void SelectRows(HWND dialog, int listId, const std::vector<int>& rows);
 
 private:
     static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);

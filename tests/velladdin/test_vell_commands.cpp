@@ -566,12 +566,6 @@ TEST_F(VellCommands, AFailedSaveAfterOkIsReportedAndStillRefreshes)
 }
 
 namespace {
-// Clicks a control of a dialog now: the notification its window would send.
-void Click(HWND dialog, int id)
-{
-    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
-}
-
 // Clicks later, once the dialog's own loop takes the message: for buttons that open another dialog.
 void PostClick(HWND dialog, int id)
 {
@@ -581,21 +575,7 @@ void PostClick(HWND dialog, int id)
 void Check(HWND dialog, int id)
 {
     ::SendDlgItemMessageW(dialog, id, BM_SETCHECK, BST_CHECKED, 0);
-    Click(dialog, id);
-}
-
-// Selects exactly the rows of a list, then the click that the list reports.
-void SelectRows(HWND dialog, int listId, const std::vector<int>& rows)
-{
-    const HWND list = ::GetDlgItem(dialog, listId);
-    LVITEMW state = {};
-    state.stateMask = LVIS_SELECTED;
-    ::SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
-    state.state = LVIS_SELECTED;
-    for (int row : rows)
-        ::SendMessageW(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&state));
-    NMHDR click = {list, static_cast<UINT_PTR>(listId), static_cast<UINT>(NM_CLICK)};
-    ::SendMessageW(dialog, WM_NOTIFY, listId, reinterpret_cast<LPARAM>(&click));
+    DialogDriver::Click(dialog, id);
 }
 
 bool Enabled(HWND dialog, int id)
@@ -673,7 +653,7 @@ TEST_F(VellCommands, AnActionMadeInTheEditorsIsStoredOnOkRegisteredAndRuns)
         PostClick(editor, IDC_VARIABLES);
     });
     driver.Then([&](HWND variables) {
-        Click(variables, IDC_VAR_ADD);
+        DialogDriver::Click(variables, IDC_VAR_ADD);
         EXPECT_EQ(DialogDriver::Text(variables, IDC_VAR_NAME), L"New variable");
         ::SetDlgItemTextW(variables, IDC_VAR_NAME, L"Target");
         DialogDriver::Press(variables, IDOK);
@@ -721,8 +701,8 @@ TEST_F(VellCommands, TheActionsDialogsCancelStoresNothingAndNothingOfItRuns)
     HWND admin = nullptr;
     driver.Then([&](HWND dialog) {
         admin = dialog;
-        SelectRows(dialog, IDC_ACTIONS_LIST, {0});
-        Click(dialog, IDC_ACTIONS_REMOVE);
+        DialogDriver::SelectRows(dialog, IDC_ACTIONS_LIST, {0});
+        DialogDriver::Click(dialog, IDC_ACTIONS_REMOVE);
         PostClick(dialog, IDC_ACTIONS_ADD);
     });
     driver.Then([&](HWND editor) {
@@ -752,15 +732,15 @@ TEST_F(VellCommands, TheActionsDialogMovesActionsThroughFilesAndTheClipboard)
     driver.Then([&](HWND dialog) {
         for (int id : {IDC_ACTIONS_SAVE, IDC_ACTIONS_COPY, IDC_ACTIONS_EDIT, IDC_ACTIONS_REMOVE})
             enabledBefore.push_back(Enabled(dialog, id));
-        SelectRows(dialog, IDC_ACTIONS_LIST, {1});
+        DialogDriver::SelectRows(dialog, IDC_ACTIONS_LIST, {1});
         for (int id : {IDC_ACTIONS_SAVE, IDC_ACTIONS_COPY, IDC_ACTIONS_EDIT, IDC_ACTIONS_REMOVE})
             enabledAfter.push_back(Enabled(dialog, id));
-        Click(dialog, IDC_ACTIONS_SAVE);
-        Click(dialog, IDC_ACTIONS_REMOVE);
-        Click(dialog, IDC_ACTIONS_LOAD);
-        SelectRows(dialog, IDC_ACTIONS_LIST, {0});
-        Click(dialog, IDC_ACTIONS_COPY);
-        Click(dialog, IDC_ACTIONS_PASTE);
+        DialogDriver::Click(dialog, IDC_ACTIONS_SAVE);
+        DialogDriver::Click(dialog, IDC_ACTIONS_REMOVE);
+        DialogDriver::Click(dialog, IDC_ACTIONS_LOAD);
+        DialogDriver::SelectRows(dialog, IDC_ACTIONS_LIST, {0});
+        DialogDriver::Click(dialog, IDC_ACTIONS_COPY);
+        DialogDriver::Click(dialog, IDC_ACTIONS_PASTE);
         const HWND list = ::GetDlgItem(dialog, IDC_ACTIONS_LIST);
         const int count = static_cast<int>(::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
         for (int row = 0; row < count; ++row) {

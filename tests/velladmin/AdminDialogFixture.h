@@ -6,6 +6,7 @@
 #include <vector>
 #include "model/Action.h"
 #include "AfxModuleState.h"
+#include "DialogDriver.h"
 #include "TestHost.h"
 
 struct AdminDialogFixture {
@@ -35,12 +36,6 @@ struct AdminDialogFixture {
     Action action;
 };
 
-// Clicks a control now, as its window would report it.
-inline void Click(HWND dialog, int id)
-{
-    ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
-}
-
 // Chooses an entry of a combo box, as the user's choice is reported.
 inline void Choose(HWND dialog, int id, int entry)
 {
@@ -56,21 +51,6 @@ inline bool Enabled(HWND dialog, int id)
 inline bool Visible(HWND dialog, int id)
 {
     return (::GetWindowLongW(::GetDlgItem(dialog, id), GWL_STYLE) & WS_VISIBLE) != 0;
-}
-
-// Selects exactly the rows of a list; with click, then the click that the list reports.
-inline void SelectRows(HWND dialog, int listId, const std::vector<int>& rows, bool click = true)
-{
-    const HWND list = ::GetDlgItem(dialog, listId);
-    LVITEMW state = {};
-    state.stateMask = LVIS_SELECTED;
-    ::SendMessageW(list, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&state));
-    state.state = LVIS_SELECTED;
-    for (int row : rows)
-        ::SendMessageW(list, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&state));
-    NMHDR notice = {list, static_cast<UINT_PTR>(listId), static_cast<UINT>(NM_CLICK)};
-    if (click)
-        ::SendMessageW(dialog, WM_NOTIFY, listId, reinterpret_cast<LPARAM>(&notice));
 }
 
 inline std::vector<int> SelectedRowsOf(HWND dialog, int listId)

@@ -43,20 +43,20 @@ TEST(ActionEditor, TheContiguityRuleAndMovesOfTheSelectedBlock)
     std::vector<std::wstring> firstRowUp;
     driver.Then([&](HWND dialog) {
         atOpening = RowButtons(dialog);
-        SelectRows(dialog, IDC_COMMANDS, {1, 3});
+        DialogDriver::SelectRows(dialog, IDC_COMMANDS, {1, 3});
         broken = RowButtons(dialog);
-        SelectRows(dialog, IDC_COMMANDS, {1, 2});
+        DialogDriver::SelectRows(dialog, IDC_COMMANDS, {1, 2});
         block = RowButtons(dialog);
-        SelectRows(dialog, IDC_COMMANDS, {2, 3});
-        Click(dialog, IDC_MOVE_UP);
+        DialogDriver::SelectRows(dialog, IDC_COMMANDS, {2, 3});
+        DialogDriver::Click(dialog, IDC_MOVE_UP);
         up = RowContents(dialog);
         selectedAfterUp = SelectedRowsOf(dialog, IDC_COMMANDS);
-        Click(dialog, IDC_MOVE_DOWN);
-        Click(dialog, IDC_MOVE_DOWN);
+        DialogDriver::Click(dialog, IDC_MOVE_DOWN);
+        DialogDriver::Click(dialog, IDC_MOVE_DOWN);
         down = RowContents(dialog);
         selectedAfterDown = SelectedRowsOf(dialog, IDC_COMMANDS);
-        SelectRows(dialog, IDC_COMMANDS, {0});
-        Click(dialog, IDC_MOVE_UP);
+        DialogDriver::SelectRows(dialog, IDC_COMMANDS, {0});
+        DialogDriver::Click(dialog, IDC_MOVE_UP);
         firstRowUp = RowContents(dialog);
         DialogDriver::Press(dialog, IDOK);
     });
@@ -88,14 +88,14 @@ TEST(ActionEditor, ANewActionOpensEmptyAndOkChecksTheNameAndTheCaption)
         for (int id : {IDC_MENU_TEXT, IDC_STATE_CONDITIONS, IDC_CHECK_OUT_CONDITIONS, IDC_ADD_CONDITIONS})
             partners.push_back(Enabled(dialog, id));
         ::SendDlgItemMessageW(dialog, IDC_ADD, BM_SETCHECK, BST_CHECKED, 0);
-        Click(dialog, IDC_ADD);
+        DialogDriver::Click(dialog, IDC_ADD);
         addButtonAfterCheck = Enabled(dialog, IDC_ADD_CONDITIONS);
-        Click(dialog, IDOK);  // no name
+        DialogDriver::Click(dialog, IDOK);  // no name
         ::SetDlgItemTextW(dialog, IDC_ACTION_NAME, L"Deploy");
         ::SetDlgItemTextW(dialog, IDC_ACTION_DESCRIPTION, L"Out");
         ::SendDlgItemMessageW(dialog, IDC_MENU_COMMAND, BM_SETCHECK, BST_CHECKED, 0);
-        Click(dialog, IDC_MENU_COMMAND);
-        Click(dialog, IDOK);  // no caption
+        DialogDriver::Click(dialog, IDC_MENU_COMMAND);
+        DialogDriver::Click(dialog, IDOK);  // no caption
         DialogDriver::Press(dialog, IDCANCEL);
     });
     EXPECT_EQ(editor.DoModal(), IDCANCEL);

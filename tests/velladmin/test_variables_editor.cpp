@@ -81,7 +81,7 @@ TEST(VariablesEditor, RowsFollowTheGroupByTypeAndOkChecksTheNames)
     driver.Then([&](HWND dialog) {
         firstRow = Row(dialog, 0);
         nameBoxAtOpening = Enabled(dialog, IDC_VAR_NAME);
-        SelectRows(dialog, IDC_VAR_LIST, {0});
+        DialogDriver::SelectRows(dialog, IDC_VAR_LIST, {0});
         valueLabel = DialogDriver::Text(dialog, IDC_VAR_VALUE_LABEL);
         menuShownForStatic = Visible(dialog, IDC_VAR_MENU);
         Choose(dialog, IDC_VAR_TYPE, fixture.TypeEntry(dialog, Variable::LoggedInUser));
@@ -97,15 +97,15 @@ TEST(VariablesEditor, RowsFollowTheGroupByTypeAndOkChecksTheNames)
         cardEntries = DialogDriver::ComboEntries(dialog, IDC_VAR_CARD);
         Choose(dialog, IDC_VAR_CARD, 1);
         cardValue = Row(dialog, 0)[2];
-        Click(dialog, IDC_VAR_ADD);
+        DialogDriver::Click(dialog, IDC_VAR_ADD);
         added = Row(dialog, 2);
         ::SetDlgItemTextW(dialog, IDC_VAR_NAME, std::wstring(300, L'x').c_str());
         cutName = Row(dialog, 2)[0];
         ::SetDlgItemTextW(dialog, IDC_VAR_NAME, L"count");
-        Click(dialog, IDOK);
+        DialogDriver::Click(dialog, IDOK);
         storedAfterRefusal = fixture.Stored();
         ::SetDlgItemTextW(dialog, IDC_VAR_NAME, L"currentconfig");
-        Click(dialog, IDOK);
+        DialogDriver::Click(dialog, IDOK);
         ::SetDlgItemTextW(dialog, IDC_VAR_NAME, L"Size");
         DialogDriver::Press(dialog, IDOK);
     });
@@ -139,7 +139,7 @@ TEST(VariablesEditor, CancelKeepsTheVariablesAndTheMenuButtonStoresTheRowsFirst)
     VariablesFixture fixture;
     DialogDriver driver;
     driver.Then([&](HWND dialog) {
-        SelectRows(dialog, IDC_VAR_LIST, {0});
+        DialogDriver::SelectRows(dialog, IDC_VAR_LIST, {0});
         ::SetDlgItemTextW(dialog, IDC_VAR_NAME, L"Total");
         DialogDriver::Press(dialog, IDCANCEL);
     });
@@ -158,14 +158,14 @@ TEST(VariablesEditor, CancelKeepsTheVariablesAndTheMenuButtonStoresTheRowsFirst)
     menus.Answer(17).Answer(1);
     std::wstring templateValue, environmentValue;
     driver.Then([&](HWND dialog) {
-        SelectRows(dialog, IDC_VAR_LIST, {0});
+        DialogDriver::SelectRows(dialog, IDC_VAR_LIST, {0});
         ::SetDlgItemTextW(dialog, IDC_VAR_NAME, L"Total");
         ::SendDlgItemMessageW(dialog, IDC_VAR_VALUE, EM_SETSEL, 0, -1);
-        Click(dialog, IDC_VAR_MENU);
+        DialogDriver::Click(dialog, IDC_VAR_MENU);
         templateValue = Row(dialog, 0)[2];
-        SelectRows(dialog, IDC_VAR_LIST, {1});
+        DialogDriver::SelectRows(dialog, IDC_VAR_LIST, {1});
         ::SendDlgItemMessageW(dialog, IDC_VAR_VALUE, EM_SETSEL, 0, -1);
-        Click(dialog, IDC_VAR_MENU);
+        DialogDriver::Click(dialog, IDC_VAR_MENU);
         environmentValue = Row(dialog, 1)[2];
         DialogDriver::Press(dialog, IDCANCEL);
     });
