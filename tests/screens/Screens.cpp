@@ -6,6 +6,13 @@ const Screen AllScreens[] = {
     {L"vell-run-combo-box", OpenVellComboBox},
     {L"vell-run-wait", OpenVellWait},
     {L"vell-display-errors", OpenVellDisplayErrors},
+    {L"vell-administrate-actions", OpenVellAdministrateActions},
+    {L"vell-edit-action", OpenVellEditAction},
+    {L"vell-select-command", OpenVellSelectCommand},
+    {L"vell-state-conditions", OpenVellStateConditions},
+    {L"vell-check-out-conditions", OpenVellCheckOutConditions},
+    {L"vell-add-conditions", OpenVellAddConditions},
+    {L"vell-set-variables", OpenVellSetVariables},
     {L"task-menu-command-page", OpenTaskMenuCommandPage},
     {nullptr, nullptr},
 };

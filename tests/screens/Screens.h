@@ -17,5 +17,14 @@ void OpenVellComboBox(ScreenCamera& camera);
 void OpenVellWait(ScreenCamera& camera);
 void OpenVellDisplayErrors(ScreenCamera& camera);
 
+// Vell's administration dialogs over a small vault's actions.
+void OpenVellAdministrateActions(ScreenCamera& camera);
+void OpenVellEditAction(ScreenCamera& camera);
+void OpenVellSelectCommand(ScreenCamera& camera);
+void OpenVellStateConditions(ScreenCamera& camera);
+void OpenVellCheckOutConditions(ScreenCamera& camera);
+void OpenVellAddConditions(ScreenCamera& camera);
+void OpenVellSetVariables(ScreenCamera& camera);
+
 // DVTaskAddIn's setup pages, each in the test host's setup frame of a new task.
 void OpenTaskMenuCommandPage(ScreenCamera& camera);
