@@ -61,10 +61,11 @@ struct AdminScreen {
         action.variables.AddTail(std::move(variable));
     }
     Action& Release() { return *actions.GetHead(); }
-    IQorVault* Vault() { return host.Vault().Get(); }
+    IQorVault* Vault() { return vault.Get(); }
 
     testhost::TempFolder root;
     testhost::TestHost host;
+    Microsoft::WRL::ComPtr<IQorVault> vault = host.Vault();  // each call of host.Vault() makes a new one
     ActionList actions;
     long releasedId = 0;
 };
