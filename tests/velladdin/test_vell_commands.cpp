@@ -20,8 +20,8 @@
 #include "DialogDriver.h"
 #include "FileDialogAnswers.h"
 #include "MessageBoxAnswers.h"
-#include "admin/AdminDialogIds.h"
-#include "editors/EditorDialogIds.h"
+#include "admin/AdminIds.h"
+#include "editors/EditorIds.h"
 #include "QorHostTypeLib.h"
 #include "RecordArrays.h"
 

@@ -1,7 +1,7 @@
 // The action editor driven headless: the contiguity rule and moves, OK's checks, and the condition dialogs
 // over the test host's workflows.
 #include <gtest/gtest.h>
-#include "admin/AdminDialogIds.h"
+#include "admin/AdminIds.h"
 #include "admin/CAddCondDlg.h"
 #include "admin/CEditActionDlg.h"
 #include "admin/CLockCondDlg.h"

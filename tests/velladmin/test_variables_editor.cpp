@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include "commands/CmdSetVar.h"
 #include "editors/CVariableComboBox.h"
-#include "editors/EditorDialogIds.h"
+#include "editors/EditorIds.h"
 #include "AdminDialogFixture.h"
 #include "DialogDriver.h"
 #include "MessageBoxAnswers.h"

@@ -1,6 +1,6 @@
 // CAddCondDlg: the add conditions with a caption that the Lexicon section may give.
 #include "admin/CAddCondDlg.h"
-#include "admin/AdminDialogIds.h"
+#include "admin/AdminIds.h"
 #include "Lexicon.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "admin/CAdministrateActionsDlg.h"
 #include <cwchar>
 #include "addin/DefaultStringFile.h"
-#include "admin/AdminDialogIds.h"
+#include "admin/AdminIds.h"
 #include "admin/CEditActionDlg.h"
 #include "admin/ListRows.h"
 #include "store/ActionClipboard.h"
@@ -99,7 +99,7 @@ void CAdministrateActionsDlg::OnClickList()
 void CAdministrateActionsDlg::OnAdd()
 {
     std::unique_ptr<Action> action = m_rows.NewAction();
-    CEditActionDlg editor(*action, true, m_vault, m_hWnd);
+    CEditActionDlg editor(*action, true, m_vault.Get(), m_hWnd);
     if (editor.DoModal() != IDOK)
         return;  // the new action goes; its menu id stays used
     InsertActionRow(m_rows.Insert(FirstSelectedRow(List()), std::move(action)));
@@ -112,7 +112,7 @@ void CAdministrateActionsDlg::OnEdit()
     if (row < 0)
         return;
     Action& action = *m_rows.Rows().at(row);
-    CEditActionDlg editor(action, false, m_vault, m_hWnd);
+    CEditActionDlg editor(action, false, m_vault.Get(), m_hWnd);
     if (editor.DoModal() == IDOK)
         action.modified = true;
     // A cancelled editor may have stored a name already.

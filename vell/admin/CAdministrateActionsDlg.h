@@ -38,5 +38,5 @@ private:
     void EnableSelectionButtons(bool enable);
 
     ActionAdministration& m_rows;
-    IQorVaultPtr m_vault;
+    ComPtr<IQorVault> m_vault;
 };

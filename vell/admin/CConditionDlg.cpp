@@ -1,6 +1,6 @@
 // CConditionDlg: the path and the activation time of a condition dialog.
 #include "admin/CConditionDlg.h"
-#include "admin/AdminDialogIds.h"
+#include "admin/AdminIds.h"
 
 CConditionDlg::CConditionDlg(UINT templateId, const wchar_t* section, const CString& path, bool after, HWND parent)
     : CDialog(templateId, parent), m_path(path), m_radio(after ? 0 : 1), m_section(section)

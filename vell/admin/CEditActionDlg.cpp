@@ -1,6 +1,6 @@
 // CEditActionDlg: the handlers of the action editor over its session, the condition dialogs and the layout.
 #include "admin/CEditActionDlg.h"
-#include "admin/AdminDialogIds.h"
+#include "admin/AdminIds.h"
 #include "admin/CAddCondDlg.h"
 #include "admin/CLockCondDlg.h"
 #include "admin/CSelectCmdDlg.h"
@@ -118,7 +118,7 @@ void CEditActionDlg::OnAddCommand()
     std::unique_ptr<Cmd> command = CreateCmd(picker.GetCmdType(), &m_action);
     if (!command)
         return;
-    command->SetVault(m_vault);
+    command->SetVault(m_vault.Get());
     if (!command->Edit(m_hWnd))
         return;  // the new command is discarded
     InsertCommandRow(m_session.Insert(FirstSelectedRow(List()), std::move(command)));
@@ -131,7 +131,7 @@ void CEditActionDlg::OnEditCommand()
     if (row < 0)
         return;
     Cmd* command = m_session.Rows().at(row);
-    command->SetVault(m_vault);
+    command->SetVault(m_vault.Get());
     command->Edit(m_hWnd);
     list.SetItemText(row, 1, command->GetContent());
 }
@@ -165,13 +165,13 @@ void CEditActionDlg::MoveSelection(int direction)
 void CEditActionDlg::OnVariables()
 {
     CmdSetVar variables(&m_action);
-    variables.SetVault(m_vault);
+    variables.SetVault(m_vault.Get());
     variables.Edit(m_hWnd);
 }
 
 void CEditActionDlg::OnStateConditions()
 {
-    CStateCondDlg dialog(m_action.statePattern, m_action.stateId, m_action.stateAfter, m_vault, m_hWnd);
+    CStateCondDlg dialog(m_action.statePattern, m_action.stateId, m_action.stateAfter, m_vault.Get(), m_hWnd);
     dialog.DoModal();
     m_action.statePattern = dialog.m_path;
     m_action.stateId = dialog.m_stateId;

@@ -40,7 +40,7 @@ private:
     bool IsChecked(int box) const;
 
     Action& m_action;
-    IQorVaultPtr m_vault;
+    ComPtr<IQorVault> m_vault;
     ActionEditSession m_session;
     MinimumSize m_minimum{528, 527};
 };

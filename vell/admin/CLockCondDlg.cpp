@@ -1,6 +1,6 @@
 // CLockCondDlg: the list of check out changes.
 #include "admin/CLockCondDlg.h"
-#include "admin/AdminDialogIds.h"
+#include "admin/AdminIds.h"
 #include "CComboBox.h"
 #include "VellText.h"
 

@@ -1,6 +1,6 @@
 // CSelectCmdDlg: filling the list of command names and reading the chosen type.
 #include "admin/CSelectCmdDlg.h"
-#include "admin/AdminDialogIds.h"
+#include "admin/AdminIds.h"
 #include "admin/SelectableCommands.h"
 #include "CComboBox.h"
 

@@ -1,14 +1,12 @@
 // CStateCondDlg: the walk over the vault's workflows and their states.
 #include "admin/CStateCondDlg.h"
-#include "admin/AdminDialogIds.h"
+#include "admin/AdminIds.h"
 #include "commands/CommandFailure.h"
 #include "AfxMessageBox.h"
 #include "CComboBox.h"
 #include "ComFailure.h"
 #include "MessageBoxSeam.h"
 
-_COM_SMARTPTR_TYPEDEF(IQorWorkflowMgr, __uuidof(IQorWorkflowMgr));
-_COM_SMARTPTR_TYPEDEF(IQorWorkflow, __uuidof(IQorWorkflow));
 
 namespace {
 // True while the position is not at its end; a failing answer raises.
@@ -32,26 +30,26 @@ CStateCondDlg::CStateCondDlg(const CString& path, int stateId, bool after, IQorV
 
 CString CStateCondDlg::ListStates()
 {
-    IQorWorkflowMgrPtr workflows;
+    ComPtr<IQorWorkflowMgr> workflows;
     // A vault without the interface is a null pointer's failure.
-    if (!m_vault || FAILED(m_vault->QueryInterface(__uuidof(IQorWorkflowMgr), reinterpret_cast<void**>(&workflows))))
+    if (!m_vault || FAILED(m_vault->QueryInterface(__uuidof(IQorWorkflowMgr), reinterpret_cast<void**>(workflows.ReleaseAndGetAddressOf()))))
         ThrowIfFailed(E_POINTER);
     CComboBox states(GetDlgItem(IDC_COND_CHOICE));
     CString chosen;
-    IQorPositionPtr workflowPosition;
+    ComPtr<IQorPosition> workflowPosition;
     ThrowIfFailed(workflows->GetFirstWorkflowPosition(&workflowPosition));
-    while (workflowPosition && HasMore(workflowPosition)) {
-        IQorWorkflowPtr workflow;
-        ThrowIfFailed(workflows->GetNextWorkflow(workflowPosition, &workflow));
+    while (workflowPosition && HasMore(workflowPosition.Get())) {
+        ComPtr<IQorWorkflow> workflow;
+        ThrowIfFailed(workflows->GetNextWorkflow(workflowPosition.Get(), &workflow));
         if (!workflow)
             ThrowIfFailed(E_POINTER);
         _bstr_t workflowName;
         ThrowIfFailed(workflow->GetName(workflowName.GetAddress()));
-        IQorPositionPtr statePosition;
+        ComPtr<IQorPosition> statePosition;
         ThrowIfFailed(workflow->GetFirstStatePosition(&statePosition));
-        while (statePosition && HasMore(statePosition)) {
-            IQorWorkflowStatePtr state;
-            ThrowIfFailed(workflow->GetNextState(statePosition, &state));
+        while (statePosition && HasMore(statePosition.Get())) {
+            ComPtr<IQorWorkflowState> state;
+            ThrowIfFailed(workflow->GetNextState(statePosition.Get(), &state));
             if (!state)
                 ThrowIfFailed(E_POINTER);
             _bstr_t stateName;
@@ -77,7 +75,7 @@ BOOL CStateCondDlg::OnInitDialog()
     try {
         chosen = ListStates();
     } catch (const _com_error& failure) {
-        const std::wstring description = VaultDescription(m_vault, failure.Error());
+        const std::wstring description = VaultDescription(m_vault.Get(), failure.Error());
         ShowMessageBox(m_hWnd, description.c_str(), AfxGetAppName(), MB_OK);
         EndDialog(IDCANCEL);
         return TRUE;

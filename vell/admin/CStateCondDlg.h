@@ -19,5 +19,5 @@ private:
     // Adds the entries; the text of the dialog's state, empty when no state has its id.
     CString ListStates();
 
-    IQorVaultPtr m_vault;
+    ComPtr<IQorVault> m_vault;
 };

@@ -46,7 +46,7 @@ bool CmdSetVar::Edit(HWND parent)
 {
     if (!m_owner)
         return false;
-    CSetVariablesDlg dialog(typeTexts, m_owner->variables, m_vault, parent);
+    CSetVariablesDlg dialog(typeTexts, m_owner->variables, m_vault.Get(), parent);
     if (dialog.DoModal() != IDOK)
         return false;
     SetContent(TsText(64, L"Variables ..."));

@@ -183,7 +183,7 @@ void CMenuButton::ChooseFromVariableMenu(HWND dialog)
         Insert(dialog, marker);
     } else if (chosen == kEditVariablesItem && m_action) {
         CmdSetVar editor(m_action);
-        editor.SetVault(m_vault);
+        editor.SetVault(m_vault.Get());
         editor.Edit(dialog);
         Insert(dialog, L"");
     }

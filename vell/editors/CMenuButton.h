@@ -38,6 +38,6 @@ private:
     int m_targetId;
     Action* m_action;
     CSetVariablesDlg* m_variablesDialog;
-    IQorVaultPtr m_vault;
+    ComPtr<IQorVault> m_vault;
     int m_mode = 0;
 };

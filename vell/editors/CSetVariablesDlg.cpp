@@ -2,14 +2,12 @@
 #include "editors/CSetVariablesDlg.h"
 #include "admin/ListRows.h"
 #include "admin/VariableRows.h"
-#include "editors/EditorDialogIds.h"
+#include "editors/EditorIds.h"
 #include "model/Variable.h"
 #include "CComboBox.h"
 #include "DPIHelper.h"
 #include "VellText.h"
 
-_COM_SMARTPTR_TYPEDEF(IQorVariableMgr, __uuidof(IQorVariableMgr));
-_COM_SMARTPTR_TYPEDEF(IQorVariable, __uuidof(IQorVariable));
 
 namespace {
 enum Column { NameColumn, TypeColumn, ValueColumn, ExtraColumn };
@@ -73,18 +71,18 @@ BOOL CSetVariablesDlg::OnInitDialog()
 
 void CSetVariablesDlg::FillCardVariables()
 {
-    IQorVariableMgrPtr manager;
-    if (!m_vault || FAILED(m_vault->QueryInterface(__uuidof(IQorVariableMgr), reinterpret_cast<void**>(&manager))) ||
+    ComPtr<IQorVariableMgr> manager;
+    if (!m_vault || FAILED(m_vault->QueryInterface(__uuidof(IQorVariableMgr), reinterpret_cast<void**>(manager.ReleaseAndGetAddressOf()))) ||
         !manager)
         return;
     CComboBox box(GetDlgItem(IDC_VAR_CARD));
-    IQorPositionPtr position;
+    ComPtr<IQorPosition> position;
     if (FAILED(manager->GetFirstVariablePosition(&position)))
         return;
-    while (!PositionAtEnd(position)) {
-        IQorVariablePtr variable;
+    while (!PositionAtEnd(position.Get())) {
+        ComPtr<IQorVariable> variable;
         _bstr_t name;
-        if (FAILED(manager->GetNextVariable(position, &variable)) || !variable ||
+        if (FAILED(manager->GetNextVariable(position.Get(), &variable)) || !variable ||
             FAILED(variable->GetName(name.GetAddress())))
             return;
         box.AddString(name.length() ? static_cast<const wchar_t*>(name) : L"");

@@ -50,7 +50,7 @@ private:
 
     const std::map<int, CString>& m_typeTexts;
     VariableList& m_variables;
-    IQorVaultPtr m_vault;
+    ComPtr<IQorVault> m_vault;
     CMenuButton m_menuButton;
     bool m_updatingControls = false;
     bool m_writingRow = false;

@@ -1,5 +1,5 @@
-// The ids of the administration's dialog templates and of their controls. The controls of this folder
-// take ids from 1100 to 1199; the run-time dialogs use 1000 to 1099 and the editors 1200 to 1299.
+// The ids of the administration's dialog templates and of their controls. The template ids are the ones the add-in
+// has always had; ids of our own here come from the range 1100 to 1499 (vell/CMakeLists.txt lists the other folders' ranges).
 #pragma once
 
 #define IDD_ADMINISTRATE_ACTIONS 201
