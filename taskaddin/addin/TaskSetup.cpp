@@ -7,6 +7,7 @@
 #include "cad/AddInText.h"
 #include "ComFailure.h"
 #include "setup/CMenuCommandDlg.h"
+#include "setup/CScriptPageDlg.h"
 #include "setup/SetupPageIds.h"
 
 using Microsoft::WRL::ComPtr;
@@ -41,6 +42,17 @@ ComPtr<IQorTaskProperties> TaskProperties(IDispatch* taskObject)
     if (taskObject)
         taskObject->QueryInterface(IID_PPV_ARGS(&properties));
     return properties;
+}
+
+// The kinds whose setup has the script page: every kind but convert and print.
+bool HasScriptPage(TaskKind kind)
+{
+    return kind != ConvertTaskKind && kind != PrintTaskKind;
+}
+
+bool IsLive(const CDialog* page)
+{
+    return page && ::IsWindow(page->GetSafeHwnd());
 }
 
 bool IsExactlyOk(BSTR text)
@@ -85,6 +97,12 @@ HRESULT CDVTaskAddIn::CreateSetupPages(IQorVault*, QorCmd* cmd)
         m_menuCommandPage.reset(new CMenuCommandDlg(m_taskKind));
         pages.push_back({AddInText(129, L"Menu Command"), CreatePage(*m_menuCommandPage, IDD_MENU_COMMAND, host)});
         m_menuCommandPage->LoadSettings(properties.Get());
+        if (HasScriptPage(m_taskKind)) {
+            // The page loads its members before its window is made, and shows them when it is.
+            m_scriptPage.reset(new CScriptPageDlg(true, ScriptTaskKind));
+            m_scriptPage->LoadSettings(properties.Get());
+            pages.push_back({AddInText(2, L"Script"), CreatePage(*m_scriptPage, IDD_SCRIPT_PAGE, host)});
+        }
 
         TypedSafeArray<TaskPageRecord> records = MakePageRecords(static_cast<ULONG>(pages.size()));
         for (ULONG i = 0; i < pages.size(); ++i) {
@@ -108,7 +126,7 @@ HRESULT CDVTaskAddIn::SaveSetupPages(IQorVault*, QorCmd* cmd)
     if (!IsExactlyOk(cmd->text))
         return S_OK;
     // Only the pages of a setup the host took, still on their windows, can be saved.
-    if (!m_menuCommandPage || !::IsWindow(m_menuCommandPage->GetSafeHwnd()))
+    if (!IsLive(m_menuCommandPage.get()) || (HasScriptPage(m_taskKind) && !IsLive(m_scriptPage.get())))
         return E_UNEXPECTED;
     ComPtr<IQorTaskProperties> properties = TaskProperties(cmd->taskObject);
     if (!properties)
@@ -122,6 +140,9 @@ HRESULT CDVTaskAddIn::SaveSetupPages(IQorVault*, QorCmd* cmd)
         cmd->text = AllocText(AddInText(129, L"Menu Command"));
         return S_OK;
     }
+    // The script page of every kind that has one; its result is not the command's.
+    if (HasScriptPage(m_taskKind))
+        m_scriptPage->SaveSettings(properties.Get());
     return SaveMenuCommand(properties.Get(), m_taskKind);
 }
 

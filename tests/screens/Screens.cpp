@@ -14,5 +14,6 @@ const Screen AllScreens[] = {
     {L"vell-add-conditions", OpenVellAddConditions},
     {L"vell-set-variables", OpenVellSetVariables},
     {L"task-menu-command-page", OpenTaskMenuCommandPage},
+    {L"task-script-page", OpenTaskScriptPage},
     {nullptr, nullptr},
 };

@@ -28,3 +28,4 @@ void OpenVellSetVariables(ScreenCamera& camera);
 
 // DVTaskAddIn's setup pages, each in the test host's setup frame of a new task.
 void OpenTaskMenuCommandPage(ScreenCamera& camera);
+void OpenTaskScriptPage(ScreenCamera& camera);

@@ -8,7 +8,7 @@
 namespace {
 
 // Opens the setup frame of a new task of the kind on the registered add-in and photographs it on the page.
-void ShootSetupPage(ScreenCamera& camera, int kind, size_t page)
+void ShootSetupPage(ScreenCamera& camera, int kind, size_t page, const wchar_t* script = nullptr)
 {
     testhost::TempFolder root;
     testhost::TestHost host(root.Path());
@@ -17,6 +17,8 @@ void ShootSetupPage(ScreenCamera& camera, int kind, size_t page)
         return;
     testhost::TaskRecord& task = host.AddTask(L"Convert to PDF");
     task.values[L"__type"] = testhost::HostVariant::Int(kind);
+    if (script)
+        task.values[L"__script"] = testhost::HostVariant::Text(script);
     testhost::TaskSetupFrame frame(host, *addIn, task);
     if (FAILED(frame.Open().result) || page >= frame.Pages().size())
         return;
@@ -30,4 +32,11 @@ void ShootSetupPage(ScreenCamera& camera, int kind, size_t page)
 void OpenTaskMenuCommandPage(ScreenCamera& camera)
 {
     ShootSetupPage(camera, 1, 0);
+}
+
+void OpenTaskScriptPage(ScreenCamera& camera)
+{
+    ShootSetupPage(camera, 3, 1,
+                   L"' Prints the name of every file the task runs on\r\n"
+                   L"Sub main()\r\n    MsgBox \"<Filename> in <Path>\"\r\nEnd Sub\r\n");
 }
