@@ -1,4 +1,4 @@
-// The owners of COM resources: ComPtr for interface pointers, and move-only owners of a BSTR and a VARIANT.
+// The owners of COM resources: ComPtr for interface pointers, and owners of a BSTR, a VARIANT and an EXCEPINFO.
 #pragma once
 #include <string>
 #include <utility>
@@ -60,6 +60,8 @@ public:
         return &m_bstr;
     }
     std::wstring Text() const { return TextOf(m_bstr); }
+    // Hands the string to the caller, who frees it.
+    BSTR release() { return std::exchange(m_bstr, nullptr); }
 
 private:
     BSTR m_bstr = nullptr;
@@ -83,4 +85,32 @@ public:
 
 private:
     VARIANT m_value;
+};
+
+// The exception information a failed call may fill: its strings are freed with it.
+class ScopedExcepInfo {
+public:
+    ScopedExcepInfo() = default;
+    ScopedExcepInfo(const ScopedExcepInfo&) = delete;
+    ScopedExcepInfo& operator=(const ScopedExcepInfo&) = delete;
+    ~ScopedExcepInfo() { Clear(); }
+
+    const EXCEPINFO& get() const { return m_info; }
+    // For an out argument: frees what is held first.
+    EXCEPINFO* put()
+    {
+        Clear();
+        return &m_info;
+    }
+
+private:
+    void Clear()
+    {
+        SysFreeString(m_info.bstrSource);
+        SysFreeString(m_info.bstrDescription);
+        SysFreeString(m_info.bstrHelpFile);
+        m_info = EXCEPINFO{};
+    }
+
+    EXCEPINFO m_info = {};
 };

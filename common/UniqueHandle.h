@@ -1,4 +1,4 @@
-// Move-only owners of the platform's handles: kernel objects, registry keys and file searches.
+// Move-only owners of the platform's handles: kernel objects, registry keys, file searches and global memory.
 #pragma once
 #include <utility>
 #include <windows.h>
@@ -72,6 +72,15 @@ struct FindHandleTraits {
     static void Close(Type value) { ::FindClose(value); }
 };
 
+// A block that GlobalAlloc gave. A block handed to the clipboard is the clipboard's: release() it.
+struct GlobalMemoryTraits {
+    using Type = HGLOBAL;
+    static Type None() { return nullptr; }
+    static bool IsHandle(Type value) { return value != nullptr; }
+    static void Close(Type value) { ::GlobalFree(value); }
+};
+
 using KernelHandle = UniqueHandle<KernelHandleTraits>;
 using RegistryKey = UniqueHandle<RegistryKeyTraits>;
 using FindHandle = UniqueHandle<FindHandleTraits>;
+using GlobalMemory = UniqueHandle<GlobalMemoryTraits>;

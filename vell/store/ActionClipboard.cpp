@@ -7,6 +7,7 @@
 #include "MessageBoxSeam.h"
 #include "VellMessageBox.h"
 #include "VellText.h"
+#include "UniqueHandle.h"
 
 const wchar_t VelmarVellActionFormat[] = L"VelmarVellActionFormat";
 
@@ -32,20 +33,16 @@ bool PayloadText(const std::vector<Action*>& actions, CString& text)
     return false;
 }
 
-// A movable block holding the text and its terminating zero; null when memory runs out.
-HGLOBAL TextBlock(const CString& text)
+// A movable block holding the text and its terminating zero; empty when memory runs out.
+GlobalMemory TextBlock(const CString& text)
 {
     const SIZE_T bytes = (static_cast<SIZE_T>(text.GetLength()) + 1) * sizeof(wchar_t);
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, bytes);
-    if (!block)
-        return nullptr;
-    void* data = GlobalLock(block);
-    if (!data) {
-        GlobalFree(block);
-        return nullptr;
-    }
+    GlobalMemory block(GlobalAlloc(GMEM_MOVEABLE, bytes));
+    void* data = block ? GlobalLock(block.get()) : nullptr;
+    if (!data)
+        return GlobalMemory();
     memcpy(data, text.GetString(), bytes);
-    GlobalUnlock(block);
+    GlobalUnlock(block.get());
     return block;
 }
 
@@ -78,22 +75,20 @@ bool CopyActionsToClipboard(HWND window, const std::vector<Action*>& actions)
         ShowMessageBox(window, TsText(4, L"Error creating archive"), L"", MB_ICONERROR);
         return false;
     }
-    HGLOBAL block = TextBlock(text);
+    GlobalMemory block = TextBlock(text);
     if (!block || !OpenClipboard(window)) {
-        if (block)
-            GlobalFree(block);
         ShowClipboardFailure(window);
         return false;
     }
     EmptyClipboard();
     const UINT format = RegisterClipboardFormatW(VelmarVellActionFormat);
-    const bool taken = format && SetClipboardData(format, block);
+    const bool taken = format && SetClipboardData(format, block.get());
+    // The clipboard owns the block only when it took it.
+    if (taken)
+        block.release();
     CloseClipboard();
-    if (!taken) {
-        // The clipboard owns the block only when it took it.
-        GlobalFree(block);
+    if (!taken)
         ShowClipboardFailure(window);
-    }
     return taken;
 }
 
