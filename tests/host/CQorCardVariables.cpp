@@ -3,6 +3,7 @@
 #include <atomic>
 #include "DispatchStub.h"
 #include "HostObjects.h"
+#include "ComOwners.h"
 #include "RecordArrays.h"
 
 namespace testhost {
@@ -124,14 +125,10 @@ HRESULT CQorCardVariables::GetVersionValues(VARIANT versionNumber, long folderId
                 known[i]->value.CopyTo(&records[i].value);
             }
             const StateRecord* state = model.FindState(file.stateId);
-            BSTR revision = AllocText(file.versions[version - 1].revision);
-            try {
-                info->workflowState = AllocText(state ? state->name : std::wstring());
-            } catch (...) {
-                SysFreeString(revision);
-                throw;
-            }
-            info->revision = revision;
+            ScopedBstr revision;
+            *revision.put() = AllocText(file.versions[version - 1].revision);
+            info->workflowState = AllocText(state ? state->name : std::wstring());
+            info->revision = revision.release();
             info->version = version;
         } catch (...) {
             SafeArrayDestroy(array);

@@ -2,27 +2,11 @@
 #include "DiskFiles.h"
 #include <windows.h>
 #include "HostFault.h"
+#include "UniqueHandle.h"
 
 namespace testhost {
 
 namespace {
-
-class FileHandle {
-public:
-    explicit FileHandle(HANDLE h) : m_h(h) {}
-    FileHandle(const FileHandle&) = delete;
-    FileHandle& operator=(const FileHandle&) = delete;
-    ~FileHandle()
-    {
-        if (m_h != INVALID_HANDLE_VALUE)
-            CloseHandle(m_h);
-    }
-    HANDLE get() const { return m_h; }
-    bool valid() const { return m_h != INVALID_HANDLE_VALUE; }
-
-private:
-    HANDLE m_h;
-};
 
 [[noreturn]] void FailWithLastError(const std::wstring& what, const std::wstring& path)
 {
@@ -33,8 +17,9 @@ private:
 
 void WriteBytes(const std::wstring& path, const std::string& content)
 {
-    FileHandle file(CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid())
+    KernelHandle file(
+        CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
         FailWithLastError(L"Cannot create", path);
     DWORD written = 0;
     if (!content.empty() &&
@@ -45,9 +30,9 @@ void WriteBytes(const std::wstring& path, const std::string& content)
 
 std::string ReadBytes(const std::wstring& path)
 {
-    FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!file.valid())
+    KernelHandle file(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file)
         FailWithLastError(L"Cannot open", path);
     std::string content;
     char buffer[4096];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
+#include "ComOwners.h"
 #include "TestHost.h"
 
 class HostTestFixture : public ::testing::Test {
@@ -11,35 +12,28 @@ protected:
     ~HostTestFixture() override { CoUninitialize(); }
 
     // A BSTR for one call.
-    class Text {
+    class Text : public ScopedBstr {
     public:
-        explicit Text(const wchar_t* text) : m_text(SysAllocString(text)) {}
-        Text(const Text&) = delete;
-        Text& operator=(const Text&) = delete;
-        ~Text() { SysFreeString(m_text); }
-        operator BSTR() const { return m_text; }
-
-    private:
-        BSTR m_text;
+        explicit Text(const wchar_t* text) : ScopedBstr(text) {}
+        operator BSTR() const { return get(); }
     };
 
     // Takes a BSTR that a host method handed out; null reads as "(null)".
     static std::wstring Take(BSTR text)
     {
-        std::wstring value = text ? std::wstring(text, SysStringLen(text)) : std::wstring(L"(null)");
-        SysFreeString(text);
-        return value;
+        ScopedBstr taken;
+        *taken.put() = text;
+        return text ? taken.Text() : std::wstring(L"(null)");
     }
 
     // The description of the thread's error information, or "(none)"; clears it.
     static std::wstring TakeErrorDescription()
     {
-        IErrorInfo* info = nullptr;
+        ComPtr<IErrorInfo> info;
         if (GetErrorInfo(0, &info) != S_OK || !info)
             return L"(none)";
         BSTR description = nullptr;
         info->GetDescription(&description);
-        info->Release();
         return Take(description);
     }
 

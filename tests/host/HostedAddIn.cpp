@@ -1,6 +1,8 @@
 // HostedAddIn: creating an add-in, describing it and running its commands with the host's ownership
 // rules for the command record and the items array.
 #include "HostedAddIn.h"
+#include <utility>
+#include "ComOwners.h"
 #include "HostObjects.h"
 #include "RecordArrays.h"
 
@@ -10,10 +12,9 @@ namespace {
 
 std::wstring TakeText(BSTR& text)
 {
-    std::wstring value = TextOf(text);
-    SysFreeString(text);
-    text = nullptr;
-    return value;
+    ScopedBstr taken;
+    *taken.put() = std::exchange(text, nullptr);
+    return taken.Text();
 }
 
 SAFEARRAY* MakeItems(const std::vector<CommandItem>& items)
@@ -93,23 +94,19 @@ AddInDescription HostedAddIn::Describe()
 CommandOutcome HostedAddIn::Run(const HostCommand& command)
 {
     Microsoft::WRL::ComPtr<IQorVault> vault = m_host.Vault();
-    BSTR text = command.hasText ? AllocText(command.text) : nullptr;
+    ScopedBstr text;
+    if (command.hasText)
+        *text.put() = AllocText(command.text);
     QorCmd record = {};
     record.type = command.type;
     record.window = command.window;
     record.folderId = command.folderId;
     record.menuId = command.menuId;
     record.vault = command.noVault ? nullptr : vault.Get();
-    record.text = text;
+    record.text = text.get();
     record.taskObject = command.taskObject.Get();
     record.cancel = 0;
-    SAFEARRAY* items = nullptr;
-    try {
-        items = MakeItems(command.items);
-    } catch (...) {
-        SysFreeString(text);
-        throw;
-    }
+    SAFEARRAY* items = MakeItems(command.items);
 
     SAFEARRAY* original = items;
     CommandOutcome outcome;
@@ -121,9 +118,9 @@ CommandOutcome HostedAddIn::Run(const HostCommand& command)
     outcome.cancel = record.cancel;
     outcome.hasText = record.text != nullptr;
     outcome.text = TextOf(record.text);
-    if (record.text != text)
-        SysFreeString(record.text);
-    SysFreeString(text);
+    ScopedBstr written;
+    if (record.text != text.get())
+        *written.put() = record.text;
     // The add-in added a reference to a task object it wrote; the host keeps it in the outcome.
     outcome.taskObjectReplaced = record.taskObject != command.taskObject.Get();
     if (outcome.taskObjectReplaced)

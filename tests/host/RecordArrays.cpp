@@ -18,15 +18,13 @@ void CheckRecordArray(SAFEARRAY* array, const wchar_t* recordName, ULONG recordS
                                std::to_wstring(recordSize) + L".");
     if (!(array->fFeatures & FADF_RECORD))
         Fail(E_INVALIDARG, what + L" is not an array of records.");
-    IRecordInfo* info = nullptr;
+    ComPtr<IRecordInfo> info;
     if (FAILED(SafeArrayGetRecordInfo(array, &info)) || !info)
         Fail(E_INVALIDARG, what + L" has no record type.");
-    BSTR name = nullptr;
-    HRESULT hr = info->GetName(&name);
-    info->Release();
-    bool sameName = SUCCEEDED(hr) && name && lstrcmpiW(name, recordName) == 0;
-    std::wstring actual = name ? name : L"(none)";
-    SysFreeString(name);
+    ScopedBstr name;
+    HRESULT hr = info->GetName(name.put());
+    bool sameName = SUCCEEDED(hr) && name.get() && lstrcmpiW(name.get(), recordName) == 0;
+    std::wstring actual = name.get() ? name.get() : L"(none)";
     if (!sameName)
         Fail(E_INVALIDARG, what + L" holds records of type " + actual + L".");
 }
@@ -44,9 +42,9 @@ void DestroyUntaken(SAFEARRAY* array)
         SafeArrayDestroy(array);
 }
 
-IRecordInfo* HostRecordInfo(const GUID& recordGuid)
+ComPtr<IRecordInfo> HostRecordInfo(const GUID& recordGuid)
 {
-    IRecordInfo* info = nullptr;
+    ComPtr<IRecordInfo> info;
     HRESULT hr = GetRecordInfoFromGuids(LIBID_QorHostLib, 5, 21, 9, recordGuid, &info);
     // Where a test has not registered the host's type library yet, it is registered from beside the
     // program, as the host's setup would have done.
@@ -59,10 +57,9 @@ IRecordInfo* HostRecordInfo(const GUID& recordGuid)
 
 SAFEARRAY* NewRecordArray(const GUID& recordGuid, ULONG count)
 {
-    IRecordInfo* info = HostRecordInfo(recordGuid);
+    ComPtr<IRecordInfo> info = HostRecordInfo(recordGuid);
     SAFEARRAYBOUND bound = {count, 0};
-    SAFEARRAY* array = SafeArrayCreateEx(VT_RECORD, 1, &bound, info);
-    info->Release();
+    SAFEARRAY* array = SafeArrayCreateEx(VT_RECORD, 1, &bound, info.Get());
     if (!array)
         Fail(E_OUTOFMEMORY, L"The record array cannot be made.");
     return array;

@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 #include <oleauto.h>
+#include "ComOwners.h"
 #include "HostFault.h"
 
 namespace testhost {
@@ -24,7 +25,7 @@ void ReadRecordArray(SAFEARRAY* array, const wchar_t* recordName, Read read);
 void DestroyUntaken(SAFEARRAY* array);
 
 // The record info of a host record, from the host's registered type library.
-IRecordInfo* HostRecordInfo(const GUID& recordGuid);
+ComPtr<IRecordInfo> HostRecordInfo(const GUID& recordGuid);
 // A new one-dimensional array of `count` cleared records, for the caller to fill and own.
 SAFEARRAY* NewRecordArray(const GUID& recordGuid, ULONG count);
 
