@@ -65,18 +65,15 @@ public:
         if (m_hasError || !error)
             return S_OK;
         m_hasError = true;
-        EXCEPINFO info = {};
+        ScopedExcepInfo info;
         DWORD context = 0;
         ULONG line = 0;
         LONG column = 0;
-        error->GetExceptionInfo(&info);
+        error->GetExceptionInfo(info.put());
         error->GetSourcePosition(&context, &line, &column);
         wchar_t text[64];
-        swprintf(text, 64, L"line %lu 0x%08lX ", line + 1, static_cast<unsigned long>(info.scode));
-        m_errorText = text + ToStr(info.bstrDescription);
-        SysFreeString(info.bstrSource);
-        SysFreeString(info.bstrDescription);
-        SysFreeString(info.bstrHelpFile);
+        swprintf(text, 64, L"line %lu 0x%08lX ", line + 1, static_cast<unsigned long>(info.get().scode));
+        m_errorText = text + TextOf(info.get().bstrDescription);
         return S_OK;
     }
     STDMETHODIMP OnEnterScript() override { return S_OK; }
@@ -105,11 +102,11 @@ MacroOutcome RunMacro(IDispatch* application, const std::wstring& file, const st
     if (!ReadTextFile(file, CP_ACP, text))
         return Fail(1, L"cannot read " + file);
     long macroResult = 0;
-    ComPtr<IDispatch> sim(CreateSimControlObject(&macroResult), false);
+    ComPtr<IDispatch> sim = Adopt(CreateSimControlObject(&macroResult));
     ScriptSite site(application, sim.Get());
     ComPtr<IActiveScript> engine;
-    HRESULT hr = CoCreateInstance(CLSID_VBScriptEngine, nullptr, CLSCTX_INPROC_SERVER, IID_IActiveScript, engine.PutVoid());
-    ComPtr<IActiveScriptParse> parser = engine.As<IActiveScriptParse>();
+    HRESULT hr = CoCreateInstance(CLSID_VBScriptEngine, nullptr, CLSCTX_INPROC_SERVER, IID_IActiveScript, &engine);
+    ComPtr<IActiveScriptParse> parser = QueryAs<IActiveScriptParse>(engine);
     if (FAILED(hr) || !parser)
         return Fail(12, L"no VBScript engine");
     parser->InitNew();
@@ -117,11 +114,8 @@ MacroOutcome RunMacro(IDispatch* application, const std::wstring& file, const st
     engine->AddNamedItem(L"Application", SCRIPTITEM_ISVISIBLE);
     engine->AddNamedItem(L"Sim", SCRIPTITEM_ISVISIBLE);
     engine->SetScriptState(SCRIPTSTATE_STARTED);
-    EXCEPINFO exception = {};
-    hr = parser->ParseScriptText(text.c_str(), nullptr, nullptr, nullptr, 0, 0, 0, nullptr, &exception);
-    SysFreeString(exception.bstrSource);
-    SysFreeString(exception.bstrDescription);
-    SysFreeString(exception.bstrHelpFile);
+    ScopedExcepInfo exception;
+    hr = parser->ParseScriptText(text.c_str(), nullptr, nullptr, nullptr, 0, 0, 0, nullptr, exception.put());
     MacroOutcome outcome;
     if (FAILED(hr) || site.HasError()) {
         outcome = Fail(site.HasError() ? 8 : 12, site.ErrorText());
@@ -129,17 +123,15 @@ MacroOutcome RunMacro(IDispatch* application, const std::wstring& file, const st
         ComPtr<IDispatch> module;
         DISPID id = DISPID_UNKNOWN;
         LPOLESTR name = const_cast<LPOLESTR>(procedure.c_str());
-        engine->GetScriptDispatch(nullptr, module.Put());
+        engine->GetScriptDispatch(nullptr, &module);
         if (!module || FAILED(module->GetIDsOfNames(IID_NULL, &name, 1, LOCALE_USER_DEFAULT, &id))) {
             outcome = Fail(6, L"no procedure " + procedure);
         } else {
             DISPPARAMS none = {nullptr, nullptr, 0, 0};
-            Variant result;
-            EXCEPINFO error = {};
-            hr = module->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &none, result.Get(), &error, nullptr);
-            SysFreeString(error.bstrSource);
-            SysFreeString(error.bstrDescription);
-            SysFreeString(error.bstrHelpFile);
+            ScopedVariant result;
+            ScopedExcepInfo error;
+            hr = module->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &none, result.put(), error.put(),
+                                nullptr);
             if (FAILED(hr) || site.HasError())
                 outcome = Fail(12, site.ErrorText());
             else if (macroResult != 0)

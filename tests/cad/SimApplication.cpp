@@ -223,7 +223,7 @@ STDMETHODIMP SimApplication::OpenDoc(BSTR path, LONG options, IDravexaModelDoc**
     if (!document)
         return E_POINTER;
     *document = nullptr;
-    std::wstring file = ToStr(path);
+    std::wstring file = TextOf(path);
     HRESULT hr = EnterCall(L"OpenDoc", file + L" " + std::to_wstring(options));
     if (FAILED(hr))
         return hr;
@@ -242,7 +242,7 @@ STDMETHODIMP SimApplication::OpenDoc(BSTR path, LONG options, IDravexaModelDoc**
         SimLog(L"open " + file + L" failed");
         return S_OK;
     }
-    ComPtr<SimDocument> opened(new SimDocument(this, file, type, content), false);
+    ComPtr<SimDocument> opened = Adopt(new SimDocument(this, file, type, content));
     m_documents.push_back(opened);
     m_active = opened.Get();
     m_events.Fire(22, L"DocumentLoadNotify", {opened->Title(), file});
@@ -254,7 +254,7 @@ STDMETHODIMP SimApplication::OpenDoc(BSTR path, LONG options, IDravexaModelDoc**
 
 STDMETHODIMP SimApplication::CloseDoc(BSTR name)
 {
-    std::wstring wanted = ToStr(name);
+    std::wstring wanted = TextOf(name);
     HRESULT hr = EnterCall(L"CloseDoc", wanted);
     if (FAILED(hr))
         return hr;
@@ -278,10 +278,10 @@ STDMETHODIMP SimApplication::RunMacroFile(BSTR file, BSTR moduleName, BSTR proce
     if (!success)
         return E_POINTER;
     *success = VARIANT_FALSE;
-    HRESULT hr = EnterCall(L"RunMacroFile", ToStr(file) + L" " + ToStr(moduleName) + L" " + ToStr(procedure));
+    HRESULT hr = EnterCall(L"RunMacroFile", TextOf(file) + L" " + TextOf(moduleName) + L" " + TextOf(procedure));
     if (FAILED(hr))
         return hr;
-    MacroOutcome outcome = RunMacro(this, ToStr(file), ToStr(procedure));
+    MacroOutcome outcome = RunMacro(this, TextOf(file), TextOf(procedure));
     *success = outcome.errorCode == 0 ? VARIANT_TRUE : VARIANT_FALSE;
     return S_OK;
 }
@@ -293,11 +293,11 @@ STDMETHODIMP SimApplication::RunMacroFileReportingError(BSTR file, BSTR moduleNa
         return E_POINTER;
     *errorCode = 0;
     *success = VARIANT_FALSE;
-    HRESULT hr = EnterCall(L"RunMacroFileReportingError", ToStr(file) + L" " + ToStr(moduleName) + L" " +
-                                                              ToStr(procedure) + L" " + std::to_wstring(options));
+    HRESULT hr = EnterCall(L"RunMacroFileReportingError", TextOf(file) + L" " + TextOf(moduleName) + L" " +
+                                                              TextOf(procedure) + L" " + std::to_wstring(options));
     if (FAILED(hr))
         return hr;
-    MacroOutcome outcome = RunMacro(this, ToStr(file), ToStr(procedure));
+    MacroOutcome outcome = RunMacro(this, TextOf(file), TextOf(procedure));
     *errorCode = outcome.errorCode;
     *success = outcome.errorCode == 0 ? VARIANT_TRUE : VARIANT_FALSE;
     return S_OK;

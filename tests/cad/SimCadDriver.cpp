@@ -44,10 +44,10 @@ ComPtr<IDravexaApp> FindInRunningObjectTable(DWORD pid)
     ComPtr<IRunningObjectTable> table;
     ComPtr<IMoniker> moniker;
     ComPtr<IUnknown> object;
-    if (FAILED(GetRunningObjectTable(0, table.Put())) || FAILED(CreateItemMoniker(SIMCAD_MONIKER_DELIMITER, item, moniker.Put())) ||
-        table->GetObject(moniker.Get(), object.Put()) != S_OK)
+    if (FAILED(GetRunningObjectTable(0, &table)) || FAILED(CreateItemMoniker(SIMCAD_MONIKER_DELIMITER, item, &moniker)) ||
+        table->GetObject(moniker.Get(), &object) != S_OK)
         return ComPtr<IDravexaApp>();
-    return object.As<IDravexaApp>();
+    return QueryAs<IDravexaApp>(object);
 }
 
 SimCadProcess::SimCadProcess() : m_dir(NewSimDir())
@@ -60,8 +60,8 @@ SimCadProcess::SimCadProcess() : m_dir(NewSimDir())
     PROCESS_INFORMATION info = {};
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
         return;
-    CloseHandle(info.hThread);
-    m_process = info.hProcess;
+    KernelHandle thread(info.hThread);   // only the process is waited for
+    m_process.reset(info.hProcess);
     m_pid = info.dwProcessId;
     for (int i = 0; i < kPolls && !m_app; ++i) {
         Sleep(kPollMs);
@@ -72,19 +72,16 @@ SimCadProcess::SimCadProcess() : m_dir(NewSimDir())
 SimCadProcess::~SimCadProcess()
 {
     m_app.Reset();
-    if (m_process) {
-        if (WaitForSingleObject(m_process, 0) == WAIT_TIMEOUT) {
-            TerminateProcess(m_process, 255);
-            WaitForSingleObject(m_process, INFINITE);
-        }
-        CloseHandle(m_process);
+    if (m_process && WaitForSingleObject(m_process.get(), 0) == WAIT_TIMEOUT) {
+        TerminateProcess(m_process.get(), 255);
+        WaitForSingleObject(m_process.get(), INFINITE);
     }
+    m_process.reset();
     WIN32_FIND_DATAW found;
-    HANDLE search = FindFirstFileW((m_dir + L"\\*").c_str(), &found);
-    for (BOOL more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileW(search, &found))
+    FindHandle search(FindFirstFileW((m_dir + L"\\*").c_str(), &found));
+    for (BOOL more = static_cast<bool>(search); more; more = FindNextFileW(search.get(), &found))
         DeleteFileW((m_dir + L"\\" + found.cFileName).c_str());   // the folder holds files only
-    if (search != INVALID_HANDLE_VALUE)
-        FindClose(search);
+    search.reset();
     RemoveDirectoryW(m_dir.c_str());
 }
 
@@ -112,8 +109,8 @@ void SimCadProcess::SetControl(const std::wstring& rules) const
 DWORD SimCadProcess::WaitForExit() const
 {
     DWORD code = STILL_ACTIVE;
-    if (m_process && WaitForSingleObject(m_process, kPolls * kPollMs) == WAIT_OBJECT_0)
-        GetExitCodeProcess(m_process, &code);
+    if (m_process && WaitForSingleObject(m_process.get(), kPolls * kPollMs) == WAIT_OBJECT_0)
+        GetExitCodeProcess(m_process.get(), &code);
     return code;
 }
 
@@ -122,8 +119,8 @@ DWORD EventSink::Advise(IUnknown* source)
     ComPtr<IConnectionPointContainer> container;
     ComPtr<IConnectionPoint> point;
     DWORD cookie = 0;
-    if (!source || FAILED(source->QueryInterface(IID_IConnectionPointContainer, container.PutVoid())) ||
-        FAILED(container->FindConnectionPoint(m_events, point.Put())) || FAILED(point->Advise(this, &cookie)))
+    if (!source || FAILED(source->QueryInterface(IID_IConnectionPointContainer, &container)) ||
+        FAILED(container->FindConnectionPoint(m_events, &point)) || FAILED(point->Advise(this, &cookie)))
         return 0;
     return cookie;
 }
@@ -132,9 +129,9 @@ HRESULT EventSink::Unadvise(IUnknown* source, DWORD cookie)
 {
     ComPtr<IConnectionPointContainer> container;
     ComPtr<IConnectionPoint> point;
-    HRESULT hr = source->QueryInterface(IID_IConnectionPointContainer, container.PutVoid());
+    HRESULT hr = source->QueryInterface(IID_IConnectionPointContainer, &container);
     if (SUCCEEDED(hr))
-        hr = container->FindConnectionPoint(m_events, point.Put());
+        hr = container->FindConnectionPoint(m_events, &point);
     return SUCCEEDED(hr) ? point->Unadvise(cookie) : hr;
 }
 
@@ -182,9 +179,9 @@ STDMETHODIMP EventSink::Invoke(DISPID id, REFIID, LCID, WORD, DISPPARAMS* params
 {
     std::vector<std::wstring> args;
     for (UINT i = params ? params->cArgs : 0; i > 0; --i) {
-        Variant text;
-        if (SUCCEEDED(VariantChangeType(text.Get(), &params->rgvarg[i - 1], 0, VT_BSTR)))
-            args.push_back(ToStr(text.Get()->bstrVal));
+        ScopedVariant text;
+        if (SUCCEEDED(VariantChangeType(text.put(), &params->rgvarg[i - 1], 0, VT_BSTR)))
+            args.push_back(TextOf(text.get().bstrVal));
     }
     m_handler(id, args);
     if (result) {

@@ -3,6 +3,7 @@
 #pragma once
 #include "Dravexa.h"
 #include "SimCom.h"
+#include "UniqueHandle.h"
 #include <functional>
 #include <ocidl.h>
 #include <string>
@@ -25,7 +26,7 @@ public:
 
     const std::wstring& Dir() const { return m_dir; }
     IDravexaApp* App() const { return m_app.Get(); }
-    HANDLE Process() const { return m_process; }
+    HANDLE Process() const { return m_process.get(); }
     DWORD Pid() const { return m_pid; }
     // The call log, one entry a line.
     std::vector<std::wstring> Log() const;
@@ -37,7 +38,7 @@ public:
 
 private:
     std::wstring m_dir;
-    HANDLE m_process = nullptr;
+    KernelHandle m_process;
     DWORD m_pid = 0;
     ComPtr<IDravexaApp> m_app;
 };

@@ -114,17 +114,17 @@ private:
     static VARIANT* Argument(DISPPARAMS* params, UINT index) { return &params->rgvarg[params->cArgs - 1 - index]; }
     static std::wstring Text(DISPPARAMS* params, UINT index)
     {
-        Variant v;
-        if (FAILED(VariantChangeType(v.Get(), Argument(params, index), 0, VT_BSTR)))
+        ScopedVariant v;
+        if (FAILED(VariantChangeType(v.put(), Argument(params, index), 0, VT_BSTR)))
             return std::wstring();
-        return ToStr(v.Get()->bstrVal);
+        return TextOf(v.get().bstrVal);
     }
     static long Number(DISPPARAMS* params, UINT index)
     {
-        Variant v;
-        if (FAILED(VariantChangeType(v.Get(), Argument(params, index), 0, VT_I4)))
+        ScopedVariant v;
+        if (FAILED(VariantChangeType(v.put(), Argument(params, index), 0, VT_I4)))
             return 0;
-        return v.Get()->lVal;
+        return v.get().lVal;
     }
 
     LONG m_refs = 1;

@@ -62,8 +62,8 @@ void SimModelView::Close()
 }
 
 SimDocument::SimDocument(SimApplication* application, std::wstring path, long type, const std::wstring& content)
-    : m_application(application), m_path(std::move(path)), m_type(type), m_view(new SimModelView, false),
-      m_pageSetup(new SimPageSetup, false), m_events(this, DocumentEvents(type), DocumentEventsName(type))
+    : m_application(application), m_path(std::move(path)), m_type(type), m_view(Adopt(new SimModelView)),
+      m_pageSetup(Adopt(new SimPageSetup)), m_events(this, DocumentEvents(type), DocumentEventsName(type))
 {
     size_t slash = m_path.find_last_of(L"\\/");
     m_title = slash == std::wstring::npos ? m_path : m_path.substr(slash + 1);
@@ -76,17 +76,17 @@ SimDocument::SimDocument(SimApplication* application, std::wstring path, long ty
             m_configurations.push_back(line.substr(14));
         } else if (line.rfind(L"sheet ", 0) == 0) {
             m_sheets.push_back(line.substr(6));
-            m_sheetViews.emplace_back(new SimDrawingView(m_sheets.back() + L" View"), false);
+            m_sheetViews.push_back(Adopt(new SimDrawingView(m_sheets.back() + L" View")));
         } else if (line.rfind(L"note ", 0) == 0 && !m_sheetViews.empty()) {
             std::wstring texts = line.substr(5);
             size_t bar = texts.find(L'|');
             std::wstring second = bar == std::wstring::npos ? texts : texts.substr(bar + 1);
-            m_sheetViews.back()->AddNote(ComPtr<SimNote>(new SimNote(texts.substr(0, bar), second), false));
+            m_sheetViews.back()->AddNote(Adopt(new SimNote(texts.substr(0, bar), second)));
         }
     }
     if (IsDrawing() && m_sheets.empty()) {
         m_sheets.push_back(L"Sheet1");
-        m_sheetViews.emplace_back(new SimDrawingView(L"Sheet1 View"), false);
+        m_sheetViews.push_back(Adopt(new SimDrawingView(L"Sheet1 View")));
     }
     if (!IsDrawing() && m_configurations.empty())
         m_configurations.push_back(L"Default");
@@ -190,7 +190,7 @@ STDMETHODIMP SimDocument::ShowConfiguration(BSTR name, VARIANT_BOOL* shown)
     if (!shown)
         return E_POINTER;
     *shown = VARIANT_FALSE;
-    HRESULT hr = EnterCall(L"ShowConfiguration", ToStr(name));
+    HRESULT hr = EnterCall(L"ShowConfiguration", TextOf(name));
     if (FAILED(hr))
         return hr;
     size_t found = FindName(m_configurations, name);
@@ -206,7 +206,7 @@ STDMETHODIMP SimDocument::SaveAs(BSTR path, VARIANT_BOOL* saved)
     if (!saved)
         return E_POINTER;
     *saved = VARIANT_FALSE;
-    std::wstring target = ToStr(path);
+    std::wstring target = TextOf(path);
     HRESULT hr = EnterCall(L"SaveAs", target);
     if (FAILED(hr))
         return hr;
@@ -238,7 +238,7 @@ STDMETHODIMP SimDocument::get_PageSetup(IDravexaPageSetup** setup)
 
 STDMETHODIMP SimDocument::PrintOut(BSTR printer, LONG copies)
 {
-    HRESULT hr = EnterCall(L"PrintOut", ToStr(printer) + L" " + std::to_wstring(copies));
+    HRESULT hr = EnterCall(L"PrintOut", TextOf(printer) + L" " + std::to_wstring(copies));
     if (SUCCEEDED(hr))
         m_view->FirePrint();
     return hr;
@@ -269,7 +269,7 @@ STDMETHODIMP SimDocument::ActivateSheet(BSTR name, VARIANT_BOOL* activated)
     if (!activated)
         return E_POINTER;
     *activated = VARIANT_FALSE;
-    HRESULT hr = EnterCall(L"ActivateSheet", ToStr(name));
+    HRESULT hr = EnterCall(L"ActivateSheet", TextOf(name));
     if (FAILED(hr))
         return hr;
     size_t found = FindName(m_sheets, name);
@@ -288,10 +288,10 @@ STDMETHODIMP SimDocument::SheetViewArrays(VARIANT* viewsPerSheet)
     std::vector<std::wstring> none(m_sheetViews.size());
     hr = MakeTextArray(none, viewsPerSheet);   // one element per sheet, filled below
     for (LONG i = 0; SUCCEEDED(hr) && i < static_cast<LONG>(m_sheetViews.size()); ++i) {
-        Variant views;
-        hr = MakeDispatchArray({m_sheetViews[i].Get()}, views.Get());
+        ScopedVariant views;
+        hr = MakeDispatchArray({m_sheetViews[i].Get()}, views.put());
         if (SUCCEEDED(hr))
-            hr = SafeArrayPutElement(viewsPerSheet->parray, &i, views.Get());
+            hr = SafeArrayPutElement(viewsPerSheet->parray, &i, &views.get());
     }
     return hr;
 }

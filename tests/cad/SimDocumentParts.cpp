@@ -33,10 +33,10 @@ HRESULT MakeTextArray(const std::vector<std::wstring>& texts, VARIANT* out)
     SAFEARRAY* array = nullptr;
     HRESULT hr = MakeArray(texts.size(), out, &array);
     for (LONG i = 0; SUCCEEDED(hr) && i < static_cast<LONG>(texts.size()); ++i) {
-        Variant v;
-        v.Get()->vt = VT_BSTR;
-        v.Get()->bstrVal = SysAllocString(texts[i].c_str());
-        hr = SafeArrayPutElement(array, &i, v.Get());
+        ScopedVariant v;
+        v.get().vt = VT_BSTR;
+        v.get().bstrVal = SysAllocString(texts[i].c_str());
+        hr = SafeArrayPutElement(array, &i, &v.get());
     }
     return hr;
 }
@@ -92,9 +92,9 @@ STDMETHODIMP SimNote::NoteTextSecond(BSTR* text)
 
 STDMETHODIMP SimNote::SetNoteTextSecond(BSTR text)
 {
-    HRESULT hr = EnterCall(L"SetNoteTextSecond", ToStr(text));
+    HRESULT hr = EnterCall(L"SetNoteTextSecond", TextOf(text));
     if (SUCCEEDED(hr))
-        m_second = ToStr(text);
+        m_second = TextOf(text);
     return hr;
 }
 
@@ -155,5 +155,5 @@ STDMETHODIMP SimPageSetup::SetMargins(double left, double top, double right, dou
 
 STDMETHODIMP SimPageSetup::SetHeaderFooter(BSTR header, BSTR footer)
 {
-    return EnterCall(L"SetHeaderFooter", ToStr(header) + L" | " + ToStr(footer));
+    return EnterCall(L"SetHeaderFooter", TextOf(header) + L" | " + TextOf(footer));
 }

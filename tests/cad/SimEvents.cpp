@@ -53,7 +53,7 @@ public:
             return E_POINTER;
         *cookie = 0;
         ComPtr<IDispatch> dispatch;
-        if (FAILED(sink->QueryInterface(m_events, dispatch.PutVoid())) || !dispatch) {
+        if (FAILED(sink->QueryInterface(m_events, &dispatch)) || !dispatch) {
             SimLog(L"advise " + m_name + L" refused");
             return CONNECT_E_CANNOTCONNECT;
         }
@@ -93,8 +93,8 @@ public:
                 v.bstrVal = SysAllocStringLen(args[i].data(), static_cast<UINT>(args[i].size()));
             }
             DISPPARAMS params = {values.empty() ? nullptr : values.data(), nullptr, static_cast<UINT>(values.size()), 0};
-            Variant result;
-            HRESULT hr = sink->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, result.Get(),
+            ScopedVariant result;
+            HRESULT hr = sink->Invoke(id, IID_NULL, LOCALE_USER_DEFAULT, DISPATCH_METHOD, &params, result.put(),
                                       nullptr, nullptr);
             for (VARIANT& v : values)
                 VariantClear(&v);

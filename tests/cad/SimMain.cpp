@@ -37,14 +37,14 @@ int Serve(HINSTANCE instance)
         return 2;
     HWND mainWindow = CreateMainWindow(instance);
     SetDialogOwner(mainWindow);
-    ComPtr<SimApplication> application(new SimApplication(mainWindow), false);
+    ComPtr<SimApplication> application = Adopt(new SimApplication(mainWindow));
     SetMacroApplication(static_cast<IDravexaApp*>(application.Get()));
     ComPtr<IRunningObjectTable> table;
     ComPtr<IMoniker> moniker;
     DWORD cookie = 0;
-    HRESULT hr = GetRunningObjectTable(0, table.Put());
+    HRESULT hr = GetRunningObjectTable(0, &table);
     if (SUCCEEDED(hr))
-        hr = CreateItemMoniker(SIMCAD_MONIKER_DELIMITER, item, moniker.Put());
+        hr = CreateItemMoniker(SIMCAD_MONIKER_DELIMITER, item, &moniker);
     if (SUCCEEDED(hr))
         hr = table->Register(ROTFLAGS_REGISTRATIONKEEPSALIVE, static_cast<IDravexaApp*>(application.Get()), moniker.Get(), &cookie);
     if (FAILED(hr)) {

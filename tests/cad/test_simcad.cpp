@@ -16,7 +16,7 @@ protected:
     void TearDown() override { CoUninitialize(); }
 };
 
-std::wstring Text(const Bstr& b) { return b.Str(); }
+std::wstring Text(const ScopedBstr& b) { return b.Text(); }
 
 // Runs the macro text as the add-in does: written to a file in the ANSI code page, module "DVMacro1".
 HRESULT RunMacroText(SimCadProcess& cad, const std::wstring& text, long* errorCode, VARIANT_BOOL* success,
@@ -24,8 +24,8 @@ HRESULT RunMacroText(SimCadProcess& cad, const std::wstring& text, long* errorCo
 {
     std::wstring file = cad.Dir() + L"\\macro.dvb";
     WriteAnsiFile(file, text);
-    Bstr path(file), module(L"DVMacro1"), proc(procedure);
-    return cad.App()->RunMacroFileReportingError(path.Get(), module.Get(), proc.Get(), 0, errorCode, success);
+    ScopedBstr path(file), module(L"DVMacro1"), proc(procedure);
+    return cad.App()->RunMacroFileReportingError(path.get(), module.get(), proc.get(), 0, errorCode, success);
 }
 
 std::wstring WriteDocument(const std::wstring& dir, const std::wstring& name, const std::wstring& content)
@@ -88,16 +88,16 @@ TEST_F(SimCadTest, StartedByCreateProcessFoundInTheTableAndQuits)
     SimCadProcess cad;
     ASSERT_TRUE(cad.App()) << "the application is registered under Dravex_PID_<pid>";
 
-    Bstr revision;
-    ASSERT_HRESULT_SUCCEEDED(cad.App()->RevisionNumber(revision.Put()));
+    ScopedBstr revision;
+    ASSERT_HRESULT_SUCCEEDED(cad.App()->RevisionNumber(revision.put()));
     EXPECT_EQ(SIMCAD_REVISION, Text(revision));
-    Bstr first, second, third;
-    ASSERT_HRESULT_SUCCEEDED(cad.App()->VersionTexts(first.Put(), second.Put(), third.Put()));
+    ScopedBstr first, second, third;
+    ASSERT_HRESULT_SUCCEEDED(cad.App()->VersionTexts(first.put(), second.put(), third.put()));
     EXPECT_EQ(SIMCAD_VERSION_TEXT, Text(first));
 
     ComPtr<IDravexaFrame> frame;
     LONG handle = 0;
-    ASSERT_HRESULT_SUCCEEDED(cad.App()->get_Frame(frame.Put()));
+    ASSERT_HRESULT_SUCCEEDED(cad.App()->get_Frame(&frame));
     ASSERT_HRESULT_SUCCEEDED(frame->FrameWindowHandle(&handle));
     HWND window = reinterpret_cast<HWND>(static_cast<LONG_PTR>(handle));
     DWORD owner = 0;
@@ -162,9 +162,9 @@ private:
     void AttachOpenDocuments()
     {
         ComPtr<IDravexaModelDoc> document;
-        m_app->FirstOpenDocument(document.Put());
+        m_app->FirstOpenDocument(&document);
         while (document) {
-            ComPtr<IUnknown> identity = document.As<IUnknown>();
+            ComPtr<IUnknown> identity = QueryAs<IUnknown>(document);
             if (!m_documents.count(identity.Get())) {
                 LONG type = 0;
                 document->GetType(&type);
@@ -180,7 +180,7 @@ private:
                 m_identities.push_back(identity);
             }
             ComPtr<IDravexaModelDoc> next;
-            document->NextOpenDocument(next.Put());
+            document->NextOpenDocument(&next);
             document = next;
         }
     }
@@ -255,7 +255,7 @@ TEST_F(SimCadTest, MacroOpensSavesAsAndClosesWithEventsInOrder)
         EXPECT_TRUE(FileExists(out1));
         EXPECT_TRUE(FileExists(out2));
         ComPtr<IDravexaModelDoc> none;
-        ASSERT_HRESULT_SUCCEEDED(cad.App()->FirstOpenDocument(none.Put()));
+        ASSERT_HRESULT_SUCCEEDED(cad.App()->FirstOpenDocument(&none));
         EXPECT_FALSE(none) << "the macro closed its document";
     }
 }
@@ -264,88 +264,88 @@ TEST_F(SimCadTest, ConfigurationsSheetsAndNotesOfTheFile)
 {
     SimCadProcess cad;
     ASSERT_TRUE(cad.App());
-    Bstr part(WriteDocument(cad.Dir(), L"p.dvxprt", L"configuration Default\r\nconfiguration Big\r\n"));
+    ScopedBstr part(WriteDocument(cad.Dir(), L"p.dvxprt", L"configuration Default\r\nconfiguration Big\r\n"));
     ComPtr<IDravexaModelDoc> doc;
-    ASSERT_HRESULT_SUCCEEDED(cad.App()->OpenDoc(part.Get(), dvOpenReadOnly, doc.Put()));
+    ASSERT_HRESULT_SUCCEEDED(cad.App()->OpenDoc(part.get(), dvOpenReadOnly, &doc));
     ASSERT_TRUE(doc);
     auto activeName = [&] {
         ComPtr<IDravexaConfigurationManager> manager;
         ComPtr<IDravexaConfiguration> configuration;
-        Bstr name;
-        doc->get_ConfigurationManager(manager.Put());
+        ScopedBstr name;
+        doc->get_ConfigurationManager(&manager);
         if (manager)
-            manager->get_ActiveConfiguration(configuration.Put());
+            manager->get_ActiveConfiguration(&configuration);
         if (configuration)
-            configuration->get_Name(name.Put());
-        return name.Str();
+            configuration->get_Name(name.put());
+        return name.Text();
     };
     EXPECT_EQ(L"Default", activeName()) << "the first configuration of the file is the active one";
     VARIANT_BOOL shown = VARIANT_FALSE;
-    Bstr big(L"Big");
-    ASSERT_HRESULT_SUCCEEDED(doc->ShowConfiguration(big.Get(), &shown));
+    ScopedBstr big(L"Big");
+    ASSERT_HRESULT_SUCCEEDED(doc->ShowConfiguration(big.get(), &shown));
     EXPECT_EQ(VARIANT_TRUE, shown);
     EXPECT_EQ(L"Big", activeName());
-    EXPECT_FALSE(doc.As<IDravexaDrawingDoc>()) << "only drawings answer the drawing interface";
+    EXPECT_FALSE(QueryAs<IDravexaDrawingDoc>(doc)) << "only drawings answer the drawing interface";
 
-    Bstr drawing(WriteDocument(cad.Dir(), L"d.dvxdrw", L"sheet Front\r\nsheet Back\r\nnote Length 10|Length 1\r\n"));
+    ScopedBstr drawing(WriteDocument(cad.Dir(), L"d.dvxdrw", L"sheet Front\r\nsheet Back\r\nnote Length 10|Length 1\r\n"));
     ComPtr<IDravexaModelDoc> drawingDoc;
-    ASSERT_HRESULT_SUCCEEDED(cad.App()->OpenDoc(drawing.Get(), 0, drawingDoc.Put()));
-    ComPtr<IDravexaDrawingDoc> sheets = drawingDoc.As<IDravexaDrawingDoc>();
+    ASSERT_HRESULT_SUCCEEDED(cad.App()->OpenDoc(drawing.get(), 0, &drawingDoc));
+    ComPtr<IDravexaDrawingDoc> sheets = QueryAs<IDravexaDrawingDoc>(drawingDoc);
     ASSERT_TRUE(sheets);
     ComPtr<IDravexaSheet> sheet;
-    Bstr sheetName;
-    ASSERT_HRESULT_SUCCEEDED(sheets->GetCurrentSheet(sheet.Put()));
-    ASSERT_HRESULT_SUCCEEDED(sheet->GetName(sheetName.Put()));
-    EXPECT_EQ(L"Front", sheetName.Str());
+    ScopedBstr sheetName;
+    ASSERT_HRESULT_SUCCEEDED(sheets->GetCurrentSheet(&sheet));
+    ASSERT_HRESULT_SUCCEEDED(sheet->GetName(sheetName.put()));
+    EXPECT_EQ(L"Front", sheetName.Text());
 
-    Variant perSheet;
-    ASSERT_HRESULT_SUCCEEDED(sheets->SheetViewArrays(perSheet.Get()));
-    ASSERT_EQ(VT_ARRAY | VT_VARIANT, perSheet.Get()->vt);
-    ASSERT_EQ(2u, perSheet.Get()->parray->rgsabound[0].cElements) << "one array of views per sheet";
+    ScopedVariant perSheet;
+    ASSERT_HRESULT_SUCCEEDED(sheets->SheetViewArrays(perSheet.put()));
+    ASSERT_EQ(VT_ARRAY | VT_VARIANT, perSheet.get().vt);
+    ASSERT_EQ(2u, perSheet.get().parray->rgsabound[0].cElements) << "one array of views per sheet";
     LONG last = 1;
-    Variant views;
-    ASSERT_HRESULT_SUCCEEDED(SafeArrayGetElement(perSheet.Get()->parray, &last, views.Get()));
-    ASSERT_EQ(VT_ARRAY | VT_VARIANT, views.Get()->vt);
+    ScopedVariant views;
+    ASSERT_HRESULT_SUCCEEDED(SafeArrayGetElement(perSheet.get().parray, &last, views.put()));
+    ASSERT_EQ(VT_ARRAY | VT_VARIANT, views.get().vt);
     LONG zero = 0;
-    Variant viewItem;
-    ASSERT_HRESULT_SUCCEEDED(SafeArrayGetElement(views.Get()->parray, &zero, viewItem.Get()));
-    ASSERT_EQ(VT_DISPATCH, viewItem.Get()->vt);
-    ComPtr<IDravexaDrawingView> view = ComPtr<IDispatch>(viewItem.Get()->pdispVal).As<IDravexaDrawingView>();
+    ScopedVariant viewItem;
+    ASSERT_HRESULT_SUCCEEDED(SafeArrayGetElement(views.get().parray, &zero, viewItem.put()));
+    ASSERT_EQ(VT_DISPATCH, viewItem.get().vt);
+    ComPtr<IDravexaDrawingView> view = QueryAs<IDravexaDrawingView>(viewItem.get().pdispVal);
     ASSERT_TRUE(view) << "each element is a drawing view";
-    Variant notes;
-    ASSERT_HRESULT_SUCCEEDED(view->ViewAnnotations(notes.Get()));
-    Variant noteItem;
-    ASSERT_HRESULT_SUCCEEDED(SafeArrayGetElement(notes.Get()->parray, &zero, noteItem.Get()));
-    ComPtr<IDravexaNote> note = ComPtr<IDispatch>(noteItem.Get()->pdispVal).As<IDravexaNote>();
+    ScopedVariant notes;
+    ASSERT_HRESULT_SUCCEEDED(view->ViewAnnotations(notes.put()));
+    ScopedVariant noteItem;
+    ASSERT_HRESULT_SUCCEEDED(SafeArrayGetElement(notes.get().parray, &zero, noteItem.put()));
+    ComPtr<IDravexaNote> note = QueryAs<IDravexaNote>(noteItem.get().pdispVal);
     ASSERT_TRUE(note) << "the last sheet's view holds the note";
-    Bstr firstText, secondText;
-    ASSERT_HRESULT_SUCCEEDED(note->NoteTextFirst(firstText.Put()));
-    ASSERT_HRESULT_SUCCEEDED(note->NoteTextSecond(secondText.Put()));
-    EXPECT_EQ(L"Length 10", firstText.Str());
-    EXPECT_EQ(L"Length 1", secondText.Str());
-    ASSERT_HRESULT_SUCCEEDED(note->SetNoteTextSecond(firstText.Get()));
-    ASSERT_HRESULT_SUCCEEDED(note->NoteTextSecond(secondText.Put()));
-    EXPECT_EQ(L"Length 10", secondText.Str());
+    ScopedBstr firstText, secondText;
+    ASSERT_HRESULT_SUCCEEDED(note->NoteTextFirst(firstText.put()));
+    ASSERT_HRESULT_SUCCEEDED(note->NoteTextSecond(secondText.put()));
+    EXPECT_EQ(L"Length 10", firstText.Text());
+    EXPECT_EQ(L"Length 1", secondText.Text());
+    ASSERT_HRESULT_SUCCEEDED(note->SetNoteTextSecond(firstText.get()));
+    ASSERT_HRESULT_SUCCEEDED(note->NoteTextSecond(secondText.put()));
+    EXPECT_EQ(L"Length 10", secondText.Text());
 }
 
 TEST_F(SimCadTest, PrintingFiresTheModelViewEvent)
 {
     SimCadProcess cad;
     ASSERT_TRUE(cad.App());
-    Bstr path(WriteDocument(cad.Dir(), L"p.dvxprt", L""));
+    ScopedBstr path(WriteDocument(cad.Dir(), L"p.dvxprt", L""));
     ComPtr<IDravexaModelDoc> doc;
-    ASSERT_HRESULT_SUCCEEDED(cad.App()->OpenDoc(path.Get(), 0, doc.Put()));
+    ASSERT_HRESULT_SUCCEEDED(cad.App()->OpenDoc(path.get(), 0, &doc));
     ComPtr<IDravexaModelView> view, next;
-    ASSERT_HRESULT_SUCCEEDED(doc->FirstModelView(view.Put()));
+    ASSERT_HRESULT_SUCCEEDED(doc->FirstModelView(&view));
     ASSERT_TRUE(view);
-    ASSERT_HRESULT_SUCCEEDED(view->NextModelView(next.Put()));
+    ASSERT_HRESULT_SUCCEEDED(view->NextModelView(&next));
     EXPECT_FALSE(next) << "a document has one model view";
     std::vector<DISPID> printed;
     EventSink* sink = new EventSink(DIID_DModelViewEvents, [&](DISPID id, const std::vector<std::wstring>&) { printed.push_back(id); });
     DWORD cookie = sink->Advise(view.Get());
     ASSERT_NE(0u, cookie);
-    Bstr printer(L"Plotter A0");
-    ASSERT_HRESULT_SUCCEEDED(doc->PrintOut(printer.Get(), 2));
+    ScopedBstr printer(L"Plotter A0");
+    ASSERT_HRESULT_SUCCEEDED(doc->PrintOut(printer.get(), 2));
     EXPECT_EQ(std::vector<DISPID>{10}, printed);
     EXPECT_HRESULT_SUCCEEDED(sink->Unadvise(view.Get(), cookie));
     sink->Release();
@@ -387,9 +387,9 @@ TEST_F(SimCadTest, ControlFileFailsACall)
     cad.SetControl(L"once fail AppSwitchA 0x80070005\nrevision 21.2.0\n");
     EXPECT_EQ(E_ACCESSDENIED, cad.App()->AppSwitchA(VARIANT_TRUE));
     EXPECT_HRESULT_SUCCEEDED(cad.App()->AppSwitchA(VARIANT_TRUE)) << "a once rule is gone after its call";
-    Bstr revision;
-    ASSERT_HRESULT_SUCCEEDED(cad.App()->RevisionNumber(revision.Put()));
-    EXPECT_EQ(L"21.2.0", revision.Str()) << "the other rules of the file stay";
+    ScopedBstr revision;
+    ASSERT_HRESULT_SUCCEEDED(cad.App()->RevisionNumber(revision.put()));
+    EXPECT_EQ(L"21.2.0", revision.Text()) << "the other rules of the file stay";
 }
 
 TEST_F(SimCadTest, HangEndedByTerminationAndCrashFailTheMacroCall)

@@ -385,9 +385,9 @@ TEST_F(CadManagerTest, WatchdogLeavesOtherProcessesAlone)
             cad.SetControl(L"dialog RevisionNumber Dravex other\n");
             otherProcess = cad.Process();
             otherPid = cad.Pid();
-            Bstr revision;
+            ScopedBstr revision;
             if (cad.App())
-                cad.App()->RevisionNumber(revision.Put());  // returns when the process is ended below
+                cad.App()->RevisionNumber(revision.put());  // returns when the process is ended below
         }
         CoUninitialize();
     });
