@@ -11,10 +11,10 @@ protected:
     HostTestFixture() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
     ~HostTestFixture() override { CoUninitialize(); }
 
-    // A BSTR for one call.
+    // A BSTR for one call; null stays the null BSTR.
     class Text : public ScopedBstr {
     public:
-        explicit Text(const wchar_t* text) : ScopedBstr(text) {}
+        explicit Text(const wchar_t* text) : ScopedBstr(text ? ScopedBstr(text) : ScopedBstr()) {}
         operator BSTR() const { return get(); }
     };
 
