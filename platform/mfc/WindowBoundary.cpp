@@ -6,9 +6,9 @@
 #include "AfxMessageBox.h"
 #include "MessageBoxSeam.h"
 
-namespace {
-
 const wchar_t FailedCommandText[] = L"The command could not be completed.";
+
+namespace {
 
 // The standard message, with the description and the code of a COM failure in the form "%s [0x%08X]".
 std::wstring FailureText()

@@ -2,6 +2,9 @@
 #pragma once
 #include <windows.h>
 
+// The framework's standard message for a command that failed.
+extern const wchar_t FailedCommandText[];
+
 // Tells the user, through the message-box seam, that the command under way failed: the standard
 // message, and for a COM failure its description and code. Called inside a catch block; the current
 // exception is the one reported. Throws nothing.

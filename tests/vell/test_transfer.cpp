@@ -199,7 +199,7 @@ TEST(ActionFile, MalformedFilesImportWhatCameBefore)
     Bytes type26 = record;
     type26[type26.size() - 12] = 26;
     const Bytes hugeText = Join(Golden().Int(0).bytes, {0xFF, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFE, 0xFF, 0xFF, 0xFF});
-    const std::wstring standard = L"The command could not be carried out.";
+    const std::wstring standard = L"The command could not be completed.";
     const std::wstring invalid = L"This file is not a valid Velmar Action file";
     struct Case {
         const char* name;

@@ -1,5 +1,6 @@
 // Writing and reading action files, with the boxes that report their failures.
 #include "store/ActionFile.h"
+#include "WindowBoundary.h"
 #include <string>
 #include "store/ArchiveForms.h"
 #include "commands/CommandFailure.h"
@@ -35,10 +36,10 @@ void ShowFileFailure(HWND owner, const CFileException& failure)
     ShowMessageBox(owner, Description(static_cast<DWORD>(failure.m_lOsError)).c_str(), L"CFileException", MB_OK);
 }
 
-// What the dialog framework says when a command could not be carried out.
+// What the dialog framework says when a command failed.
 void ShowCommandFailed(HWND owner)
 {
-    ShowMessageBox(owner, L"The command could not be carried out.", AfxGetAppName(), MB_ICONEXCLAMATION);
+    ShowMessageBox(owner, FailedCommandText, AfxGetAppName(), MB_ICONEXCLAMATION);
 }
 
 // The folder part of a path, "." when it has none.
