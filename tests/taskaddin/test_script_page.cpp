@@ -5,12 +5,9 @@
 #include "CAtlDllModule.h"
 #include "CComObject.h"
 #include "DialogDriver.h"
-#include "HostTestFixture.h"
 #include "MessageBoxAnswers.h"
 #include "PopupMenuAnswers.h"
-#include "QorHostTypeLib.h"
-#include "TaskSetupFrame.h"
-#include "addin/CDVTaskAddIn.h"
+#include "SetupFixture.h"
 #include "macro/ScriptTemplates.h"
 #include "setup/CScriptPageDlg.h"
 #include "setup/DravexVersions.h"
@@ -109,32 +106,23 @@ bool ResetEnabled(HWND dialog)
     return IsWindowEnabled(GetDlgItem(dialog, IDC_SCRIPT_RESET)) != FALSE;
 }
 
-class ScriptPage : public HostTestFixture {
+class ScriptPage : public SetupFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(RegisterQorHostTypeLib(), S_OK);
-        CComObject<CDVTaskAddIn>* object = nullptr;
-        ASSERT_EQ(CComObject<CDVTaskAddIn>::CreateInstance(&object), S_OK);
-        object->QueryInterface(IID_PPV_ARGS(&addInInterface));
-        hosted = std::make_unique<testhost::HostedAddIn>(host, addInInterface);
+        SetupFixture::SetUp();
         SetInstalledProducts(&installed);
     }
     void TearDown() override { SetInstalledProducts(nullptr); }
 
     testhost::TaskRecord& Task(long kind, const wchar_t* script = nullptr, long version = -1)
     {
-        testhost::TaskRecord& task = host.AddTask(L"Task");
-        task.values[L"__type"] = HostVariant::Int(kind);
+        testhost::TaskRecord& task = SetupFixture::Task(kind);
         if (script)
             task.values[L"__script"] = HostVariant::Text(script);
         if (version >= 0)
             task.values[L"__dv_version"] = HostVariant::Int(version);
         return task;
-    }
-    std::unique_ptr<testhost::TaskSetupFrame> Frame(testhost::TaskRecord& task)
-    {
-        return std::make_unique<testhost::TaskSetupFrame>(host, *hosted, task);
     }
     ComPtr<IQorTaskProperties> Properties(testhost::TaskRecord& task)
     {
@@ -171,8 +159,6 @@ protected:
     }
 
     const InstalledProducts installed{EnumProducts, GetProductInfo};
-    ComPtr<IQorAddIn5> addInInterface;
-    std::unique_ptr<testhost::HostedAddIn> hosted;
 };
 
 TEST_F(ScriptPage, PageRoundTripInTheSetupFrame)

@@ -4,11 +4,8 @@
 #include <functional>
 #include "CAtlDllModule.h"
 #include "CComObject.h"
-#include "HostTestFixture.h"
 #include "MessageBoxAnswers.h"
-#include "QorHostTypeLib.h"
-#include "TaskSetupFrame.h"
-#include "addin/CDVTaskAddIn.h"
+#include "SetupFixture.h"
 #include "setup/SetupPageIds.h"
 
 using Microsoft::WRL::ComPtr;
@@ -21,27 +18,9 @@ CAtlDllModule testModule(nullptr, LIBID_DVTaskAddInLib);
 
 const wchar_t ConvertStatus[] = L"Converts DRAVEX files from one format to another";
 
-class TaskSetup : public HostTestFixture {
+class TaskSetup : public SetupFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(RegisterQorHostTypeLib(), S_OK);
-        CComObject<CDVTaskAddIn>* object = nullptr;
-        ASSERT_EQ(CComObject<CDVTaskAddIn>::CreateInstance(&object), S_OK);
-        object->QueryInterface(IID_PPV_ARGS(&addInInterface));
-        hosted = std::make_unique<testhost::HostedAddIn>(host, addInInterface);
-    }
 
-    testhost::TaskRecord& Task(long kind)
-    {
-        testhost::TaskRecord& task = host.AddTask(L"Task");
-        task.values[L"__type"] = HostVariant::Int(kind);
-        return task;
-    }
-    std::unique_ptr<testhost::TaskSetupFrame> Frame(testhost::TaskRecord& task)
-    {
-        return std::make_unique<testhost::TaskSetupFrame>(host, *hosted, task);
-    }
     static HWND Control(const testhost::TaskSetupFrame& frame, int id) { return GetDlgItem(frame.PageWindow(0), id); }
     static std::wstring Text(const testhost::TaskSetupFrame& frame, int id)
     {
@@ -72,8 +51,6 @@ protected:
         return !task.menuCommandsSet && !task.Value(L"__menucmd_display");
     }
 
-    ComPtr<IQorAddIn5> addInInterface;
-    std::unique_ptr<testhost::HostedAddIn> hosted;
 };
 
 TEST_F(TaskSetup, EachKindGetsItsPagesOnTheFrame)
