@@ -121,6 +121,29 @@ INT_PTR CDialog::OnCommand(WPARAM wParam, LPARAM lParam)
     }
 }
 
+INT_PTR CDialog::OnNotifyMessage(WPARAM wParam, LPARAM lParam)
+{
+    const NMHDR& header = *reinterpret_cast<const NMHDR*>(lParam);
+    LRESULT result = 0;
+    // The control's own object answers first, also while the dialog initialises.
+    CWnd* control = FromHandlePermanent(header.hwndFrom);
+    if (control && control->OnChildNotify(WM_NOTIFY, wParam, lParam, result))
+        return WithResult(true, result);
+    if (m_initializing)
+        return FALSE;
+    switch (header.code) {
+    case TCN_SELCHANGING:
+        return WithResult(true, OnTabSelChanging(static_cast<int>(header.idFrom)) ? TRUE : FALSE);
+    case TCN_SELCHANGE:
+        OnTabSelChange(static_cast<int>(header.idFrom));
+        return WithResult(true, 0);
+    default: {
+        const bool handled = OnNotify(header, result);
+        return WithResult(handled, result);
+    }
+    }
+}
+
 INT_PTR CDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     LRESULT result = 0;
@@ -135,16 +158,8 @@ INT_PTR CDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     }
     case WM_COMMAND:
         return OnCommand(wParam, lParam);
-    case WM_NOTIFY: {
-        // The control's own object answers first, also while the dialog initialises.
-        CWnd* control = FromHandlePermanent(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom);
-        if (control && control->OnChildNotify(message, wParam, lParam, result))
-            return WithResult(true, result);
-        if (m_initializing)
-            return FALSE;
-        const bool handled = OnNotify(*reinterpret_cast<const NMHDR*>(lParam), result);
-        return WithResult(handled, result);
-    }
+    case WM_NOTIFY:
+        return OnNotifyMessage(wParam, lParam);
     case WM_SIZE:
         OnSize(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
         return FALSE;

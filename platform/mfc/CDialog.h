@@ -40,7 +40,11 @@ protected:
     virtual void OnButtonClicked(int) {}   // BN_CLICKED, also a WM_COMMAND without control
     virtual void OnComboSelChange(int) {}  // CBN_SELCHANGE
     virtual void OnEditChange(int) {}      // EN_CHANGE
-    // WM_NOTIFY: true when handled, with the message's result (written to DWLP_MSGRESULT).
+    // A tab control's TCN_SELCHANGING: true keeps the current tab (the control is answered TRUE);
+    // TCN_SELCHANGE after the new tab became current.
+    virtual bool OnTabSelChanging(int) { return false; }
+    virtual void OnTabSelChange(int) {}
+    // Any other WM_NOTIFY: true when handled, with the message's result (written to DWLP_MSGRESULT).
     virtual bool OnNotify(const NMHDR&, LRESULT&) { return false; }
     // WM_SIZE and WM_SHOWWINDOW; the dialog manager's own handling follows.
     virtual void OnSize(UINT, int, int) {}
@@ -54,6 +58,7 @@ private:
     static INT_PTR CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     INT_PTR OnCommand(WPARAM wParam, LPARAM lParam);
+    INT_PTR OnNotifyMessage(WPARAM wParam, LPARAM lParam);
     INT_PTR WithResult(bool handled, LRESULT result);
     void Detach();
 

@@ -54,7 +54,8 @@ Pixel Inspect(HICON icon)
 
 // Colours of our Pictrel's images (platform/pictrel/images).
 const COLORREF kTask = RGB(20, 120, 200), kVersion = RGB(230, 120, 20), kState = RGB(200, 40, 40),
-               kFolder = RGB(250, 200, 40), kFile = RGB(240, 240, 240), kPart = RGB(40, 170, 60);
+               kFolder = RGB(250, 200, 40), kFile = RGB(240, 240, 240), kPart = RGB(40, 170, 60),
+               kConfig = RGB(150, 60, 200), kSheet = RGB(250, 250, 150), kAssembly = RGB(20, 160, 160);
 
 class PictrelInInstallFolder : public ::testing::Test {
 protected:
@@ -114,11 +115,23 @@ TEST_F(PictrelInInstallFolder, IconsAndImagesFromItsResources)
             DeleteObject(image);
     }
 
-    HICON part = LoadVaultPngIconForDpi(L"PNG_PART", 3);
-    ASSERT_NE(part, nullptr);
-    EXPECT_EQ(Inspect(part).width, small) << "size code 3: the small edge at the display's scale";
-    EXPECT_EQ(Inspect(part).centre, kPart);
-    DestroyIcon(part);
+    // Size code 3: the small edge at the display's scale.
+    const struct {
+        const wchar_t* name;
+        COLORREF colour;
+    } named[] = {
+        {L"PNG_PART", kPart},
+        {L"PNG_CONFIG_SELECTED", kConfig},
+        {L"PNG_SHEET", kSheet},
+        {L"PNG_ASSEMBLY", kAssembly},
+    };
+    for (const auto& n : named) {
+        HICON icon = LoadVaultPngIconForDpi(n.name, 3);
+        ASSERT_NE(icon, nullptr) << n.name;
+        EXPECT_EQ(Inspect(icon).width, small) << n.name;
+        EXPECT_EQ(Inspect(icon).centre, n.colour) << n.name;
+        DestroyIcon(icon);
+    }
     HICON file = LoadVaultPngIconForDpi(L"PNG_FILE", 4);
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(Inspect(file).width, large) << "size code 4: the large edge";
