@@ -1,9 +1,10 @@
-// Tests of the lists that the setup pages fill: the insert menu's groups of variable names and the installed
-// DRAVEX versions of the script page.
+// Tests of the lists that the setup pages fill: the insert menu's groups of variable names, the installed
+// DRAVEX versions of the script page and the output formats of the conversion settings page.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <string>
 #include <vector>
+#include "formats/OutputFormats.h"
 #include "setup/DravexVersions.h"
 #include "setup/VarMenuHelper.h"
 
@@ -129,6 +130,51 @@ TEST(DravexVersionItems, WindowsInstallerWithoutDravexOffersTheDefault)
     ASSERT_FALSE(items.empty());
     EXPECT_EQ(items.back().text, L"<Use default>");
     EXPECT_EQ(items.back().year, 0);
+}
+
+TEST(OutputFormats, EachCodeHasItsCaptionAndChoices)
+{
+    // Code, caption, option page, multi-configuration choice, multi-sheet choice.
+    const struct {
+        int code;
+        const wchar_t* caption;
+        bool options, multiConfiguration, multiSheet;
+    } rows[] = {
+        {0, L"<Prompt the user>", false, true, true},
+        {1, L"3D PDF - MBD (*.pdf)", false, false, false},
+        {2, L"Lumora (*.lumx)", false, false, false},
+        {3, L"ACIS (*.sat)", true, false, false},
+        {4, L"Adobe Illustrator (*.ai)", false, false, false},
+        {5, L"Adobe PDF (*.pdf)", true, false, true},
+        {6, L"Adobe Photoshop (*.psd)", true, false, false},
+        {7, L"Ombrix Graphics (*.ogx)", false, false, false},
+        {8, L"AutoCAD DXF (*.dxf)", false, false, false},
+        {9, L"AutoCAD DWG (*.dwg)", false, false, false},
+        {10, L"Vistrel (*.vprt; *.vasm; *.vtrl)", true, true, true},
+        {11, L"HCG-File (*.hcg)", false, false, false},
+        {12, L"HOOPS HSF (*.hsf)", false, false, false},
+        {13, L"IGES (*.igs)", true, false, false},
+        {14, L"JPEG (*.jpg)", false, false, false},
+        {15, L"Microsoft XAML (*.xaml)", false, false, false},
+        {16, L"Parasolid (*.x_t)", true, false, false},
+        {17, L"Parasolid Binary (*.x_b)", true, false, false},
+        {18, L"STEP (*.step)", true, false, false},
+        {19, L"STL (*.stl)", true, false, false},
+        {20, L"TIF (*.tif)", true, false, false},
+        {21, L"VDAFS (*.vda)", false, false, false},
+        {22, L"VRML (*.wrl)", true, false, false},
+    };
+    ASSERT_EQ(std::size(rows), std::size(OutputFormats));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        SCOPED_TRACE(rows[i].code);
+        EXPECT_EQ(OutputFormats[i].code, rows[i].code) << "the list is in code order";
+        EXPECT_EQ(OutputFormatCaption(OutputFormats[i].code), rows[i].caption);
+        EXPECT_EQ(HasOptionPage(rows[i].code), rows[i].options);
+        EXPECT_EQ(AllowsMultiConfiguration(rows[i].code), rows[i].multiConfiguration);
+        EXPECT_EQ(AllowsMultiSheet(rows[i].code), rows[i].multiSheet);
+    }
+    for (int code : {-1, 23, 31, 40})
+        EXPECT_FALSE(HasOptionPage(code)) << code << " is no format";
 }
 
 }  // namespace
