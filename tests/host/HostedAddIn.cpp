@@ -105,7 +105,7 @@ CommandOutcome HostedAddIn::Run(const HostCommand& command)
     record.vault = command.noVault ? nullptr : vault.Get();
     record.text = text.get();
     record.taskObject = command.taskObject.Get();
-    record.cancel = 0;
+    record.cancel = command.cancel;
     SAFEARRAY* items = MakeItems(command.items);
 
     SAFEARRAY* original = items;

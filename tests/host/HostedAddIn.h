@@ -33,6 +33,7 @@ struct HostCommand {
     std::wstring text;
     Microsoft::WRL::ComPtr<IDispatch> taskObject;
     std::vector<CommandItem> items;  // handed in as a record array (an empty one for no items)
+    short cancel = 0;                // the cancel field as the record comes in
     bool noVault = false;            // the vault field is null
     bool noItemsPointer = false;     // HandleCommand gets a null items pointer
     bool noCommandRecord = false;    // HandleCommand gets a null command record
@@ -78,7 +79,7 @@ public:
     // registrar of the host; the registrations go to the host's Registrations().
     AddInDescription Describe();
 
-    // HandleCommand with a command record built by the host: cancel 0, the host's vault, the text and
+    // HandleCommand with a command record built by the host: the cancel given (0), the host's vault, the text and
     // task object given, the items as a new array. Afterwards the host frees what the record and the
     // items slot hold, as it takes them over.
     CommandOutcome Run(const HostCommand& command);

@@ -1,63 +1,25 @@
-// TaskSetupFrame: the frame window with its tabs and buttons, the setup commands and the pages' layout.
+// TaskSetupFrame: the tabs on the host's frame, the setup commands and the pages' layout.
 #include "TaskSetupFrame.h"
 #include <commctrl.h>
-#include "WindowBoundary.h"
 
 namespace testhost {
 
 namespace {
 
-const wchar_t FrameClass[] = L"DvTestTaskSetupFrame";
 const int TabsId = 100;
-const int Margin = 8;
 const int TabsHeight = 24;
-const int ButtonWidth = 80;
-const int ButtonHeight = 24;
-const int FrameWidth = 560;
-const int FrameHeight = 420;
-
-void RegisterFrameClass(WNDPROC procedure)
-{
-    static const bool registered = [procedure] {
-        INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_TAB_CLASSES};
-        InitCommonControlsEx(&controls);
-        WNDCLASSEXW windowClass = {};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = FrameClass;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
-    (void)registered;
-}
-
-HWND Child(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style, int id, int x, int y, int cx,
-           int cy)
-{
-    return CreateWindowExW(0, windowClass, text, WS_CHILD | WS_VISIBLE | style, x, y, cx, cy, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-}
 
 } // namespace
 
 TaskSetupFrame::TaskSetupFrame(TestHost& host, HostedAddIn& addIn, TaskRecord& task)
-    : m_host(host), m_addIn(addIn), m_task(task)
+    : m_host(host), m_addIn(addIn), m_task(task),
+      m_frame(
+          task.name, [this](const std::wstring& button) { Close(button); },
+          [this](UINT message, WPARAM wParam, LPARAM lParam) { return OnMessage(message, wParam, lParam); })
 {
-    RegisterFrameClass(FrameProc);
-    m_frame = CreateWindowExW(WS_EX_DLGMODALFRAME, FrameClass, task.name.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU,
-                              CW_USEDEFAULT, CW_USEDEFAULT, FrameWidth, FrameHeight, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), this);
-    RECT client;
-    GetClientRect(m_frame, &client);
-    m_tabs = Child(m_frame, WC_TABCONTROLW, L"", WS_CLIPSIBLINGS, TabsId, Margin, Margin, client.right - 2 * Margin,
-                   TabsHeight);
-    const int buttonY = client.bottom - Margin - ButtonHeight;
-    Child(m_frame, L"BUTTON", L"OK", BS_DEFPUSHBUTTON, IDOK, client.right - 2 * (Margin + ButtonWidth), buttonY,
-          ButtonWidth, ButtonHeight);
-    Child(m_frame, L"BUTTON", L"Cancel", BS_PUSHBUTTON, IDCANCEL, client.right - Margin - ButtonWidth, buttonY,
-          ButtonWidth, ButtonHeight);
+    const RECT tabs = m_frame.AreaBelow(HostFrame::Margin);
+    m_tabs = m_frame.AddChild(WC_TABCONTROLW, L"", WS_CLIPSIBLINGS, TabsId,
+                              RECT{tabs.left, tabs.top, tabs.right, tabs.top + TabsHeight});
 }
 
 TaskSetupFrame::~TaskSetupFrame()
@@ -67,9 +29,7 @@ TaskSetupFrame::~TaskSetupFrame()
 
 RECT TaskSetupFrame::PageArea() const
 {
-    RECT client;
-    GetClientRect(m_frame, &client);
-    return RECT{Margin, Margin + TabsHeight + Margin, client.right - Margin, client.bottom - 2 * Margin - ButtonHeight};
+    return m_frame.AreaBelow(2 * HostFrame::Margin + TabsHeight);
 }
 
 HWND TaskSetupFrame::PageWindow(size_t index) const
@@ -82,7 +42,7 @@ CommandOutcome TaskSetupFrame::Open()
 {
     HostCommand command;
     command.type = SetupPagesCommand;
-    command.window = static_cast<long>(reinterpret_cast<LONG_PTR>(m_frame));
+    command.window = static_cast<long>(reinterpret_cast<LONG_PTR>(m_frame.Window()));
     command.taskObject = m_host.TaskSetupObject(m_task);
     m_task.pagesSet = false;
     CommandOutcome outcome = m_addIn.Run(command);
@@ -137,48 +97,25 @@ CommandOutcome TaskSetupFrame::Close(const std::wstring& button)
 
 void TaskSetupFrame::Destroy()
 {
-    if (!m_frame)
+    if (!m_frame.Window())
         return;
-    HWND frame = m_frame;
-    m_frame = nullptr;
-    DestroyWindow(frame);
+    m_frame.Destroy();
     for (TaskPage& page : m_task.pages)
         page.callback.Reset();
 }
 
-LRESULT CALLBACK TaskSetupFrame::FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    if (message == WM_NCCREATE)
-        SetWindowLongPtrW(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
-    auto* frame = reinterpret_cast<TaskSetupFrame*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (message == WM_NCDESTROY)
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    if (!frame || message == WM_NCDESTROY)
-        return DefWindowProcW(window, message, wParam, lParam);
-    return WindowBoundary<LRESULT>(window, 0, [&] { return frame->OnMessage(window, message, wParam, lParam); });
-}
-
-LRESULT TaskSetupFrame::OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+bool TaskSetupFrame::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message >= WM_USER && message < 0xC000) {
         m_messages.push_back(FrameMessage{message, wParam, lParam});
-        return 0;
+        return true;
     }
     if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->idFrom == TabsId &&
         reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(TCN_SELCHANGE)) {
         ShowPage(static_cast<size_t>(TabCtrl_GetCurSel(m_tabs)));
-        return 0;
+        return true;
     }
-    if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
-        Close(LOWORD(wParam) == IDOK ? L"OK" : L"Cancel");
-        return 0;
-    }
-    if (message == WM_CLOSE) {
-        Close(L"Cancel");
-        return 0;
-    }
-    return DefWindowProcW(window, message, wParam, lParam);
+    return false;
 }
 
 } // namespace testhost

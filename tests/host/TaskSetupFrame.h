@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <string>
 #include <vector>
+#include "HostFrame.h"
 #include "HostedAddIn.h"
 #include "TaskModel.h"
 
@@ -35,8 +36,8 @@ public:
     // The host destroys its dialog without asking the add-in (the user closed the explorer).
     void Destroy();
 
-    HWND Frame() const { return m_frame; }
-    bool IsOpen() const { return m_frame != nullptr; }
+    HWND Frame() const { return m_frame.Window(); }
+    bool IsOpen() const { return m_frame.Window() != nullptr; }
     // The page records the add-in set, and each page's window.
     const std::vector<TaskPage>& Pages() const { return m_task.pages; }
     HWND PageWindow(size_t index) const;
@@ -49,17 +50,16 @@ public:
     RECT PageArea() const;
 
 private:
-    static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT OnMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void ShowPages();
 
     TestHost& m_host;
     HostedAddIn& m_addIn;
     TaskRecord& m_task;
-    HWND m_frame = nullptr;
-    HWND m_tabs = nullptr;
     size_t m_shown = 0;
     std::vector<FrameMessage> m_messages;
+    HostFrame m_frame;
+    HWND m_tabs = nullptr;
 };
 
 } // namespace testhost

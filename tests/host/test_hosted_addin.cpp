@@ -1,8 +1,7 @@
 // HostedAddIn: the host's side of DescribeAddIn and HandleCommand against an add-in the test supplies.
 #include "HostTestFixture.h"
-#include <atomic>
-#include <functional>
 #include "CommandItems.h"
+#include "FakeAddIn.h"
 #include "HostedAddIn.h"
 #include "QorHostTypeLib.h"
 
@@ -12,45 +11,12 @@ using testhost::HostCommand;
 
 namespace {
 
-// An add-in whose two methods the test writes.
-class FakeAddIn final : public IQorAddIn5 {
-public:
-    std::function<HRESULT(QorAddInInfo*, IDispatch*, IQorCommandRegistrar*)> describe;
-    std::function<HRESULT(QorCmd*, SAFEARRAY**)> handle;
-
-    STDMETHODIMP QueryInterface(REFIID riid, void** out) override
-    {
-        *out = nullptr;
-        if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_IQorAddIn5))
-            return E_NOINTERFACE;
-        *out = static_cast<IQorAddIn5*>(this);
-        AddRef();
-        return S_OK;
-    }
-    STDMETHODIMP_(ULONG) AddRef() override { return ++m_refs; }
-    STDMETHODIMP_(ULONG) Release() override
-    {
-        ULONG refs = --m_refs;
-        if (refs == 0)
-            delete this;
-        return refs;
-    }
-    STDMETHODIMP DescribeAddIn(QorAddInInfo* info, IDispatch* vault, IQorCommandRegistrar* registrar) override
-    {
-        return describe(info, vault, registrar);
-    }
-    STDMETHODIMP HandleCommand(QorCmd* cmd, SAFEARRAY** items) override { return handle(cmd, items); }
-
-private:
-    std::atomic<ULONG> m_refs{1};
-};
-
 class HostedAddInTest : public HostTestFixture {
 protected:
     HostedAddInTest()
     {
         RegisterQorHostTypeLib();
-        fake = new FakeAddIn;
+        fake = new testhost::FakeAddIn;
         ComPtr<IQorAddIn5> addIn;
         *addIn.ReleaseAndGetAddressOf() = fake;
         hosted = std::make_unique<testhost::HostedAddIn>(host, addIn);
@@ -69,7 +35,7 @@ protected:
         return array;
     }
 
-    FakeAddIn* fake = nullptr;
+    testhost::FakeAddIn* fake = nullptr;
     std::unique_ptr<testhost::HostedAddIn> hosted;
 };
 

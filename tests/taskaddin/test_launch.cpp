@@ -1,5 +1,5 @@
-// The launch of a task on files (44) and the close of its launch dialog (45) through the test vault host, and the
-// kinds of document among the chosen files.
+// The launch of a task on files (44) and the close of its launch dialog (45) through the test vault host's launch
+// frame, and the kinds of document among the chosen files.
 #include <gtest/gtest.h>
 #include "CAtlDllModule.h"
 #include "CComObject.h"
@@ -7,7 +7,7 @@
 #include "HostTestFixture.h"
 #include "HostedAddIn.h"
 #include "QorHostTypeLib.h"
-#include "RecordArrays.h"
+#include "TaskLaunchFrame.h"
 #include "addin/CDVTaskAddIn.h"
 #include "run/SelectedDocKinds.h"
 
@@ -59,6 +59,16 @@ protected:
         return command;
     }
 
+    std::vector<testhost::CommandItem> Files(std::vector<long> fileIds)
+    {
+        std::vector<testhost::CommandItem> items;
+        for (long id : fileIds) {
+            items.push_back(testhost::FileItem(host, LaunchCommand, id));
+            items.back().extraValue = 1;
+        }
+        return items;
+    }
+
     testhost::CommandOutcome Closed(TaskRecord& instance, bool hasText, const wchar_t* text)
     {
         testhost::HostCommand command = Command(LaunchClosedCommand, instance, {});
@@ -97,28 +107,34 @@ protected:
 
 TEST_F(Launch, AScriptTaskOnFilesRecordsThemAsItsSelection)
 {
-    for (long kind : {3L, 0L, 7L}) {
-        SCOPED_TRACE(kind);
-        TaskRecord& instance = Instance(kind);
-        testhost::HostCommand command = Command(LaunchCommand, instance, {bracket, frame});
+    const struct {
+        long kind;
+        const wchar_t* button;
+    } cases[] = {{3, L"OK"}, {3, L"Cancel"}, {0, L"OK"}, {7, L"Cancel"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        TaskRecord& instance = Instance(c.kind);
+        testhost::TaskLaunchFrame launch(host, *hosted, instance);
+        std::vector<testhost::CommandItem> items = Files({bracket, frame});
         testhost::CommandItem noExtension = testhost::FileItem(host, LaunchCommand, bracket);
         noExtension.path = root.Path() + L"\\Parts\\README";
-        command.items.push_back(noExtension);
-        const testhost::CommandOutcome outcome = hosted->Run(command);
+        items.push_back(noExtension);
+        const testhost::CommandOutcome outcome = launch.Launch(items);
         EXPECT_EQ(outcome.result, S_OK);
         EXPECT_EQ(outcome.cancel, 0);
-        EXPECT_EQ(outcome.window, 0x2468) << "no page is handed to the host";
+        EXPECT_EQ(outcome.window, static_cast<long>(reinterpret_cast<LONG_PTR>(launch.Frame())))
+            << "no page is handed to the host";
         EXPECT_FALSE(outcome.hasText);
         EXPECT_FALSE(outcome.taskObjectReplaced);
         EXPECT_FALSE(outcome.itemsReplaced);
+        EXPECT_EQ(launch.PageWindow(), nullptr);
         EXPECT_EQ(Selection(instance), (std::vector<std::wstring>{Entry(bracket), Entry(frame)}))
             << "a file without an extension is left out";
 
-        for (const wchar_t* text : {L"OK", L"Cancel"}) {
-            const testhost::CommandOutcome closed = Closed(instance, true, text);
-            EXPECT_EQ(closed.result, S_OK) << "a script task has no launch page to save";
-            EXPECT_EQ(closed.cancel, 0);
-        }
+        const testhost::CommandOutcome closed = launch.Close(c.button);
+        EXPECT_EQ(closed.result, S_OK) << "a script task has no launch page to save";
+        EXPECT_EQ(closed.cancel, 0);
+        EXPECT_FALSE(launch.IsOpen());
     }
 }
 
@@ -127,9 +143,8 @@ TEST_F(Launch, AFolderGivesTheFilesInItAndBelow)
     const long drawings = host.Model().AddFolder(parts, L"Drawings");
     const long sheet = host.Model().AddFile(drawings, L"sheet.dvxdrw", "drawing");
     TaskRecord& instance = Instance(3);
-    testhost::HostCommand command = Command(LaunchCommand, instance, {});
-    command.items.push_back(testhost::FolderItem(host, LaunchCommand, parts));
-    ASSERT_EQ(hosted->Run(command).result, S_OK);
+    testhost::TaskLaunchFrame launch(host, *hosted, instance);
+    ASSERT_EQ(launch.Launch({testhost::FolderItem(host, LaunchCommand, parts)}).result, S_OK);
     std::vector<std::wstring> expected;
     for (long file : {bracket, frame, sheet})
         expected.push_back(Entry(file));
@@ -141,27 +156,35 @@ TEST_F(Launch, WhatAStartNeedsAndWhatStopsIt)
     const struct {
         long kind;
         bool files;
+        short cancel;            // the cancel field as the launch comes in
         const wchar_t* failing;  // the host method that fails once, or null
         HRESULT expected;
+        bool written;  // a selection list is written
         const char* reason;
     } cases[] = {
-        {3, false, nullptr, E_NOTIMPL, "without files the file selection is needed, which is not built yet"},
-        {1, true, nullptr, E_NOTIMPL, "a convert task needs its run-time conversion page, not built yet"},
-        {2, true, nullptr, E_NOTIMPL, "a print task needs the print dialog, not built yet"},
-        {3, true, L"IQorTaskInstance::GetValue", E_ACCESSDENIED, "the task kind cannot be read"},
-        {3, true, L"IQorTaskInstance::GetName", E_OUTOFMEMORY, "the task's name cannot be read"},
-        {3, true, L"IQorTaskInstance::SetValue", E_ACCESSDENIED, "the selection list cannot be written"},
+        {3, false, 0, nullptr, E_NOTIMPL, false, "without files the file selection is needed, which is not built yet"},
+        {1, true, 0, nullptr, E_NOTIMPL, false, "a convert task needs its run-time conversion page, not built yet"},
+        {2, true, 0, nullptr, E_NOTIMPL, false, "a print task needs the print dialog, not built yet"},
+        {3, true, 0, L"IQorTaskInstance::GetValue", E_ACCESSDENIED, false, "the task kind cannot be read"},
+        {3, true, 0, L"IQorTaskInstance::GetName", E_OUTOFMEMORY, false, "the task's name cannot be read"},
+        {3, true, 0, L"IQorTaskInstance::SetValue", E_ACCESSDENIED, false, "the selection list cannot be written"},
+        {3, true, -1, nullptr, S_OK, false, "a cancelled selection: a script task writes no selection list"},
+        {2, true, -1, nullptr, S_OK, false, "a print task then shows no print dialog and writes no list"},
+        {1, true, -1, nullptr, E_NOTIMPL, false, "a convert task still makes its run-time page, not built yet"},
+        {3, true, 0, nullptr, S_OK, true, "files given: no selection dialog, the list is written"},
     };
     for (const auto& c : cases) {
         TaskRecord& instance = Instance(c.kind);
+        testhost::TaskLaunchFrame launch(host, *hosted, instance);
         if (c.failing)
             host.FailNext(c.failing, c.expected);
         const testhost::CommandOutcome outcome =
-            hosted->Run(Command(LaunchCommand, instance, c.files ? std::vector<long>{bracket} : std::vector<long>{}));
+            launch.Launch(c.files ? Files({bracket}) : std::vector<testhost::CommandItem>{}, c.cancel);
         EXPECT_EQ(outcome.result, c.expected) << c.reason;
-        EXPECT_EQ(outcome.cancel, 0) << c.reason;
-        EXPECT_EQ(outcome.window, 0x2468) << c.reason;
-        EXPECT_FALSE(instance.Value(L"__selection_list")) << c.reason;
+        EXPECT_EQ(outcome.cancel, c.cancel) << c.reason;
+        EXPECT_EQ(outcome.window, static_cast<long>(reinterpret_cast<LONG_PTR>(launch.Frame()))) << c.reason;
+        EXPECT_EQ(launch.PageWindow(), nullptr) << c.reason;
+        EXPECT_EQ(instance.Value(L"__selection_list") != nullptr, c.written) << c.reason;
         host.ClearFailures();
     }
 }
@@ -177,51 +200,25 @@ TEST_F(Launch, TheTaskObjectMustBeAnInstance)
     EXPECT_FALSE(instance.Value(L"__selection_list"));
 }
 
-TEST_F(Launch, ALaunchCancelledBeforeWritesNoSelection)
-{
-    // A cancel already in the command (a cancelled file selection) ends the launch of a script or print task
-    // without the print dialog and without a selection list.
-    for (long kind : {3L, 2L}) {
-        TaskRecord& instance = Instance(kind);
-        ComPtr<IDispatch> object = host.TaskInstanceObject(instance);
-        SAFEARRAY* items = testhost::NewRecordArray(__uuidof(CommandFileRecord), 1);
-        CommandFileRecord* records = nullptr;
-        ASSERT_EQ(SafeArrayAccessData(items, reinterpret_cast<void**>(&records)), S_OK);
-        records[0].objectId = bracket;
-        records[0].folderId = parts;
-        records[0].path = SysAllocString(host.Model().FilePath(bracket).c_str());
-        records[0].objectKind = QorObject_File;
-        SafeArrayUnaccessData(items);
-        ComPtr<IQorVault> vault = host.Vault();
-        QorCmd cmd{};
-        cmd.type = LaunchCommand;
-        cmd.vault = vault.Get();
-        cmd.taskObject = object.Get();
-        cmd.cancel = -1;
-        EXPECT_EQ(addIn->HandleCommand(&cmd, &items), S_OK) << kind;
-        EXPECT_EQ(cmd.cancel, -1) << kind;
-        EXPECT_FALSE(instance.Value(L"__selection_list")) << kind;
-        SafeArrayDestroy(items);
-    }
-}
-
 TEST_F(Launch, ClosingSavesOnlyAfterOKAndOnlyTheConversionPage)
 {
     TaskRecord& convert = Instance(1);
-    EXPECT_EQ(hosted->Run(Command(LaunchCommand, convert, {bracket})).result, E_NOTIMPL);
+    for (const wchar_t* button : {L"OK", L"Cancel"}) {
+        testhost::TaskLaunchFrame launch(host, *hosted, convert);
+        EXPECT_EQ(launch.Launch(Files({bracket})).result, E_NOTIMPL);
+        EXPECT_EQ(launch.Close(button).result, std::wstring(button) == L"OK" ? E_NOTIMPL : S_OK)
+            << "after OK a convert task saves its run-time conversion page, not built yet";
+    }
     const struct {
         bool hasText;
         const wchar_t* text;
-        HRESULT expected;
         const char* reason;
     } cases[] = {
-        {true, L"OK", E_NOTIMPL, "a convert task saves its run-time conversion page, not built yet"},
-        {true, L"Cancel", S_OK, "any other button saves nothing"},
-        {true, L"ok", S_OK, "the button's caption must be exactly OK"},
-        {false, L"", S_OK, "no caption saves nothing"},
+        {true, L"ok", "the button's caption must be exactly OK"},
+        {false, L"", "no caption saves nothing"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Closed(convert, c.hasText, c.text).result, c.expected) << c.reason;
+        EXPECT_EQ(Closed(convert, c.hasText, c.text).result, S_OK) << c.reason;
 
     testhost::HostCommand command = Command(LaunchClosedCommand, convert, {});
     command.hasText = true;
