@@ -46,6 +46,17 @@ CString TemplateOf(int kind)
     return LoadScriptTemplate(ScriptTemplateForKind(kind)).c_str();
 }
 
+// The text with each "\r\n" read as "\n": the rich edit gives its line ends back as "\r\n" and the templates have
+// "\n", so a template saved untouched through the page still equals it.
+std::wstring WithLineFeeds(const wchar_t* text)
+{
+    std::wstring lines;
+    for (const wchar_t* c = text; *c; ++c)
+        if (!(c[0] == L'\r' && c[1] == L'\n'))
+            lines += *c;
+    return lines;
+}
+
 }  // namespace
 
 CScriptPageDlg::CScriptPageDlg(bool pageForm, int fallbackKind, HWND parent)
@@ -83,7 +94,7 @@ BOOL CScriptPageDlg::OnInitDialog()
     if (m_script.IsEmpty())
         m_script = templateText;
     else
-        differs = m_script != templateText;
+        differs = WithLineFeeds(m_script) != WithLineFeeds(templateText);
     edit.SetWindowText(m_script);
     if (!m_pageForm)
         mbEnableCtrl(IDC_SCRIPT_RESET, differs);

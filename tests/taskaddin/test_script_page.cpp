@@ -321,6 +321,8 @@ TEST_F(ScriptPage, TemplatePerKindAndTheDiffersRule)
         {"general", 3, L"", Template(3), false},
         {"another kind takes the general template", 9, L"", Template(3), false},
         {"the kind's template stored", 2, Template(2), Template(2), false},
+        {"the kind's template as the page saved it, with the rich edit's line ends", 2, AsShown(Template(2)),
+         Template(2), false},
         {"another kind's template stored", 1, Template(3), Template(3), true},
         {"the template in another letter case", 1, changedCase, changedCase, true},
         {"a macro of the administrator", 3, L"MsgBox 1", L"MsgBox 1", true},
