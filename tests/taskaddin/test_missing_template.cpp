@@ -1,0 +1,59 @@
+// The script page of a program that holds the page templates but none of the script templates: the page tells so
+// and starts from an empty macro.
+#include <gtest/gtest.h>
+#include "CAtlDllModule.h"
+#include "DialogDriver.h"
+#include "MessageBoxAnswers.h"
+#include "SetupFixture.h"
+#include "setup/CScriptPageDlg.h"
+#include "setup/SetupPageIds.h"
+
+namespace {
+
+CAtlDllModule testModule(nullptr, LIBID_DVTaskAddInLib);
+
+class MissingTemplate : public SetupFixture {};
+
+TEST_F(MissingTemplate, ThePageShowsTheMessageAndAnEmptyText)
+{
+    testhost::TaskRecord& task = Task(3);
+    auto frame = Frame(task);
+    MessageBoxAnswers boxes;
+    boxes.Answer(IDOK);
+    ASSERT_EQ(frame->Open().result, S_OK);
+    ASSERT_EQ(boxes.Shown().size(), 1u);
+    EXPECT_EQ(boxes.Shown()[0].text, L"Could not find Script resource!");
+    ASSERT_EQ(frame->Pages().size(), 2u);
+    EXPECT_EQ(DialogDriver::Text(frame->PageWindow(1), IDC_SCRIPT_TEXT), L"");
+    EXPECT_EQ(frame->Close(L"OK").result, S_OK);
+    const testhost::HostVariant* script = task.Value(L"__script");
+    ASSERT_NE(script, nullptr);
+    EXPECT_EQ(SysStringLen(script->get().bstrVal), 0u) << "the empty macro is what the page held";
+}
+
+TEST_F(MissingTemplate, TheModalFormsResetGivesAnEmptyText)
+{
+    testhost::TaskRecord& task = Task(1);
+    task.values[L"__script"] = testhost::HostVariant::Text(L"kept until Reset");
+    Microsoft::WRL::ComPtr<IQorTaskProperties> properties;
+    ASSERT_EQ(host.TaskSetupObject(task).As(&properties), S_OK);
+    CScriptPageDlg dialog(false, 1);
+    ASSERT_EQ(dialog.LoadSettings(properties.Get()), S_OK);
+    MessageBoxAnswers boxes;
+    boxes.Answer(IDOK).Answer(IDYES).Answer(IDOK);
+    std::wstring afterReset = L"(not reset)";
+    DialogDriver driver;
+    driver.Then([&](HWND dialog) {
+        EXPECT_EQ(DialogDriver::Text(dialog, IDC_SCRIPT_TEXT), L"kept until Reset");
+        DialogDriver::Click(dialog, IDC_SCRIPT_RESET);
+        afterReset = DialogDriver::Text(dialog, IDC_SCRIPT_TEXT);
+        DialogDriver::Press(dialog, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(afterReset, L"");
+    ASSERT_EQ(boxes.Shown().size(), 3u) << "at the opening, the question, at Reset";
+    EXPECT_EQ(boxes.Shown()[0].text, L"Could not find Script resource!");
+    EXPECT_EQ(boxes.Shown()[2].text, L"Could not find Script resource!");
+}
+
+}  // namespace
