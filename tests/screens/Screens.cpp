@@ -15,5 +15,6 @@ const Screen AllScreens[] = {
     {L"vell-set-variables", OpenVellSetVariables},
     {L"task-menu-command-page", OpenTaskMenuCommandPage},
     {L"task-script-page", OpenTaskScriptPage},
+    {L"task-script-dialog", OpenTaskScriptDialog},
     {nullptr, nullptr},
 };

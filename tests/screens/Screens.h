@@ -29,3 +29,5 @@ void OpenVellSetVariables(ScreenCamera& camera);
 // DVTaskAddIn's setup pages, each in the test host's setup frame of a new task.
 void OpenTaskMenuCommandPage(ScreenCamera& camera);
 void OpenTaskScriptPage(ScreenCamera& camera);
+// The modal "Advanced Scripting Options" over a convert task whose macro differs from the template.
+void OpenTaskScriptDialog(ScreenCamera& camera);

@@ -1,9 +1,11 @@
-// DVTaskAddIn's setup pages in a typical state: the registered add-in's pages in the test host's setup frame.
+// DVTaskAddIn's setup pages in a typical state: the registered add-in's pages in the test host's setup frame, and
+// the modal script dialog of convert and print tasks from the add-in's code linked in with its templates.
 #include "Screens.h"
 #include <memory>
 #include "HostedAddIn.h"
 #include "TaskSetupFrame.h"
 #include "TestHost.h"
+#include "setup/CScriptPageDlg.h"
 
 namespace {
 
@@ -39,4 +41,22 @@ void OpenTaskScriptPage(ScreenCamera& camera)
     ShootSetupPage(camera, 3, 1,
                    L"' Prints the name of every file the task runs on\r\n"
                    L"Sub main()\r\n    MsgBox \"<Filename> in <Path>\"\r\nEnd Sub\r\n");
+}
+
+void OpenTaskScriptDialog(ScreenCamera&)
+{
+    testhost::TempFolder root;
+    testhost::TestHost host(root.Path());
+    testhost::TaskRecord& task = host.AddTask(L"Convert to PDF");
+    task.values[L"__type"] = testhost::HostVariant::Int(1);
+    task.values[L"__script"] = testhost::HostVariant::Text(
+        L"' Saves each file as PDF beside itself\r\n"
+        L"Sub main()\r\n    Set doc = Application.OpenDoc(\"<Filepath>\", 3)\r\n"
+        L"    doc.SaveAs \"<Path>\\<Filename>.pdf\"\r\nEnd Sub\r\n");
+    Microsoft::WRL::ComPtr<IQorTaskProperties> properties;
+    if (FAILED(host.TaskSetupObject(task).As(&properties)))
+        return;
+    CScriptPageDlg dialog(false, 1);
+    if (SUCCEEDED(dialog.LoadSettings(properties.Get())))
+        dialog.DoModal();
 }
