@@ -11,6 +11,9 @@ int wmain()
     const int vell = RunVellDemo();
     if (result == 0)
         result = vell;
+    const int admin = RunVellAdminDemo();
+    if (result == 0)
+        result = admin;
     CoUninitialize();
     std::fflush(stdout);
     return result;

@@ -1,6 +1,7 @@
 // The task add-in's part of the demo: a small vault with a few CAD files, a convert task and a print task, each
 // with its menu command set up through the host's setup dialog (40, 41) and run through HandleCommand (43) of the
-// registered DVTaskAddIn with the simulated CAD application, and what came out.
+// registered DVTaskAddIn with the simulated CAD application, and a script task whose macro is typed into its
+// script page, launched on two files through the host's launch dialog (44, 45) and run; and what came out.
 #include <windows.h>
 #include <cstdio>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "QorHostTypeLib.h"
 #include "SimCad.h"
 #include "SimFile.h"
+#include "TaskLaunchFrame.h"
 #include "TaskSetupFrame.h"
 #include "TestHost.h"
 #include "setup/SetupPageIds.h"
@@ -19,22 +21,6 @@ using testhost::HostVariant;
 using testhost::TaskRecord;
 
 namespace {
-
-void Print(const std::wstring& text)
-{
-    int bytes = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string line(bytes > 0 ? bytes : 0, '\0');
-    if (bytes > 0)
-        WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), &line[0], bytes, nullptr, nullptr);
-    std::fputs((line + "\n").c_str(), stdout);
-}
-
-std::wstring Hex(long code)
-{
-    wchar_t text[16];
-    swprintf(text, 16, L"0x%08lX", static_cast<unsigned long>(code));
-    return text;
-}
 
 // The macro of a convert task: opens the file read-only and silent, saves it as STEP and as PDF in the vault
 // folder "Out", closes it. (The simulated application runs macros in the VBScript subset of VBA.)
@@ -55,6 +41,14 @@ const wchar_t PrintScript[] =
     L"  doc.PrintOut \"\", 1\n"
     L"  Application.CloseDoc \"<Filepath>\"\n"
     L"End Sub\n";
+
+// The macro typed into the script page of a script task: opens each file read-only and closes it again.
+const wchar_t TypedScript[] =
+    L"' Opens each file of the task read-only and closes it again\r\n"
+    L"Sub main()\r\n"
+    L"    Set doc = Application.OpenDoc(\"<Filepath>\", 3)\r\n"
+    L"    Application.CloseDoc \"<Filepath>\"\r\n"
+    L"End Sub\r\n";
 
 const wchar_t* StateName(long state)
 {
@@ -111,6 +105,15 @@ public:
         TaskRecord& printTask = NewTask(L"Print", 2, PrintScript);
         failures += SetUpMenuCommand(printTask, L"Print on the plotter", L"Prints the selected files");
         failures += RunTask(host.AddTaskInstance(printTask));
+
+        // A script task as the administrator makes it: a new task of the add-in, its macro typed into the page.
+        TaskRecord& scriptTask = host.AddTask(L"Open and close");
+        scriptTask.values[L"ErrorLogPath"] = HostVariant::Text(L"\\Logs\\");
+        failures += SetUpScriptTask(scriptTask);
+        TaskRecord& script = host.AddTaskInstance(scriptTask);
+        const std::vector<long> launched = {files[0], files[2]};
+        failures += LaunchTask(script, launched);
+        failures += RunTask(script, launched);
         return failures ? 1 : 0;
     }
 
@@ -128,23 +131,42 @@ private:
     // (40), the box ticked, a caption and a status text typed, OK (41); prints the menu command the host got.
     int SetUpMenuCommand(TaskRecord& task, const wchar_t* caption, const wchar_t* status)
     {
+        testhost::TaskSetupFrame frame(host, *addIn, task);
+        if (!OpenSetup(frame, task, 1))
+            return 1;
+        TypeMenuCommand(frame.PageWindow(0), caption, status);
+        return CloseSetup(frame, task);
+    }
+
+    // Opens the host's setup dialog (40) and prints its pages; false when it has fewer than `pages`.
+    static bool OpenSetup(testhost::TaskSetupFrame& frame, const TaskRecord& task, size_t pages)
+    {
         Print(L"");
         Print(L"== Setup of task \"" + task.name + L"\": HandleCommand (40) with the host's setup dialog");
-        testhost::TaskSetupFrame frame(host, *addIn, task);
         const testhost::CommandOutcome opened = frame.Open();
-        if (FAILED(opened.result) || frame.Pages().empty()) {
+        if (FAILED(opened.result) || frame.Pages().size() < pages) {
             Print(L"The setup pages were not made: " + Hex(opened.result));
-            return 1;
+            return false;
         }
         std::wstring captions;
         for (const testhost::TaskPage& page : frame.Pages())
             captions += L" \"" + page.caption + L"\"";
         Print(L"Pages:" + captions);
-        HWND page = frame.PageWindow(0);
+        return true;
+    }
+
+    // The menu command page: the box ticked, the caption and the status text typed.
+    static void TypeMenuCommand(HWND page, const wchar_t* caption, const wchar_t* status)
+    {
         if (SendDlgItemMessageW(page, IDC_MENUCMD_DISPLAY, BM_GETCHECK, 0, 0) != BST_CHECKED)
             SendDlgItemMessageW(page, IDC_MENUCMD_DISPLAY, BM_CLICK, 0, 0);
         SetDlgItemTextW(page, IDC_MENUCMD_CAPTION, caption);
         SetDlgItemTextW(page, IDC_MENUCMD_STATUS, status);
+    }
+
+    // OK in the setup dialog (41); prints the menu command the host got.
+    int CloseSetup(testhost::TaskSetupFrame& frame, const TaskRecord& task)
+    {
         const testhost::CommandOutcome closed = frame.Close(L"OK");
         Print(L"OK: HandleCommand (41) returned " + Hex(closed.result) + L", cancel " + std::to_wstring(closed.cancel));
         for (const testhost::TaskMenuCommand& command : task.menuCommands)
@@ -156,23 +178,82 @@ private:
         return FAILED(closed.result) || task.menuCommands.empty() ? 1 : 0;
     }
 
-    // Runs the instance on the three files and prints the CAD application's calls, the state and the log.
-    int RunTask(TaskRecord& instance)
+    // Sets a script task up in the host's setup dialog: the menu command, the macro typed into the script page
+    // over the template it shows, the kind left as the page shows it; OK. Prints what the task then holds.
+    int SetUpScriptTask(TaskRecord& task)
+    {
+        testhost::TaskSetupFrame frame(host, *addIn, task);
+        if (!OpenSetup(frame, task, 2))
+            return 1;
+        TypeMenuCommand(frame.PageWindow(0), L"Open and close", L"Opens each selected file and closes it");
+        HWND script = frame.PageWindow(1);
+        frame.ShowPage(1);
+        Print(L"The script page shows the template:\n" + ControlText(script, IDC_SCRIPT_TEXT));
+        Print(L"and the kind \"" + ControlText(script, IDC_SCRIPT_KIND) + L"\", the version \"" +
+              ControlText(script, IDC_SCRIPT_VERSION) + L"\"");
+        HWND edit = GetDlgItem(script, IDC_SCRIPT_TEXT);
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(TypedScript));
+        const int failed = CloseSetup(frame, task);
+        Print(L"The task's values:");
+        for (const wchar_t* name : {L"__type", L"__dv_version", L"__script"}) {
+            const HostVariant* value = task.Value(name);
+            Print(std::wstring(L"  ") + name + L" = " + (value ? value->Describe() : L"(none)"));
+        }
+        return failed || !task.Value(L"__script") ? 1 : 0;
+    }
+
+    static std::wstring ControlText(HWND dialog, int id)
+    {
+        wchar_t text[4096] = {};
+        GetDlgItemTextW(dialog, id, text, 4096);
+        return text;
+    }
+
+    // Starts the instance on the files through the host's launch dialog (44), closes it with OK (45) and prints
+    // the selection the instance records.
+    int LaunchTask(TaskRecord& instance, const std::vector<long>& fileIds)
     {
         Print(L"");
-        Print(L"== Task \"" + instance.name + L"\": HandleCommand (43) on " + std::to_wstring(files.size()) + L" files");
-        std::wstring simDir = SimDir();
-        testhost::HostCommand command;
-        command.type = RunCommand;
-        command.taskObject = host.TaskInstanceObject(instance);
-        for (long id : files) {
+        Print(L"== Launch of task \"" + instance.name + L"\" on " + std::to_wstring(fileIds.size()) +
+              L" files: HandleCommand (44) with the host's launch dialog");
+        testhost::TaskLaunchFrame frame(host, *addIn, instance);
+        const testhost::CommandOutcome launched = frame.Launch(Items(fileIds));
+        Print(L"HandleCommand (44) returned " + Hex(launched.result) + L", cancel " + std::to_wstring(launched.cancel) +
+              (frame.PageWindow() ? L", page \"" + frame.PageCaption() + L"\"" : std::wstring(L", no page")));
+        const testhost::CommandOutcome closed = frame.Close(L"OK");
+        Print(L"OK: HandleCommand (45) returned " + Hex(closed.result));
+        const HostVariant* selection = instance.Value(L"__selection_list");
+        Print(L"The instance's \"__selection_list\": " + (selection ? selection->Describe() : L"(none)"));
+        return FAILED(launched.result) || FAILED(closed.result) || !selection ? 1 : 0;
+    }
+
+    std::vector<testhost::CommandItem> Items(const std::vector<long>& fileIds)
+    {
+        std::vector<testhost::CommandItem> items;
+        for (long id : fileIds) {
             testhost::CommandItem item;
             item.objectId = id;
             item.folderId = parts;
             item.path = host.Model().FilePath(id);
             item.extraValue = 1;
-            command.items.push_back(item);
+            items.push_back(item);
         }
+        return items;
+    }
+
+    // Runs the instance on the three files, or those given, and prints the CAD application's calls, the state and
+    // the log.
+    int RunTask(TaskRecord& instance) { return RunTask(instance, files); }
+    int RunTask(TaskRecord& instance, const std::vector<long>& fileIds)
+    {
+        Print(L"");
+        Print(L"== Task \"" + instance.name + L"\": HandleCommand (43) on " + std::to_wstring(fileIds.size()) + L" files");
+        std::wstring simDir = SimDir();
+        testhost::HostCommand command;
+        command.type = RunCommand;
+        command.taskObject = host.TaskInstanceObject(instance);
+        command.items = Items(fileIds);
         testhost::CommandOutcome outcome = addIn->Run(command);
         Print(L"HandleCommand returned " + Hex(outcome.result) + L", cancel " + std::to_wstring(outcome.cancel));
 
@@ -184,7 +265,8 @@ private:
                 if (!line.empty() && line.back() == L'\r')
                     line.pop_back();
                 if (line.rfind(L"start ", 0) == 0 || line.rfind(L"saved ", 0) == 0 ||
-                    line.rfind(L"call OpenDoc", 0) == 0 || line.rfind(L"call PrintOut", 0) == 0 ||
+                    line.rfind(L"call OpenDoc", 0) == 0 || line.rfind(L"call CloseDoc", 0) == 0 ||
+                    line.rfind(L"call PrintOut", 0) == 0 ||
                     line.rfind(L"call RunMacroFileReportingError", 0) == 0 || line.rfind(L"call QuitApplication", 0) == 0 ||
                     line.rfind(L"exit", 0) == 0)
                     Print(L"  " + line);

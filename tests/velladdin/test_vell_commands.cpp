@@ -17,6 +17,7 @@
 #include "triggers/FolderFiles.h"
 #include "HostTestFixture.h"
 #include "AfxModuleState.h"
+#include "AdminAnswers.h"
 #include "DialogDriver.h"
 #include "FileDialogAnswers.h"
 #include "MessageBoxAnswers.h"
@@ -566,36 +567,9 @@ TEST_F(VellCommands, AFailedSaveAfterOkIsReportedAndStillRefreshes)
 }
 
 namespace {
-// Clicks later, once the dialog's own loop takes the message: for buttons that open another dialog.
-void PostClick(HWND dialog, int id)
-{
-    ::PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
-}
-
-void Check(HWND dialog, int id)
-{
-    ::SendDlgItemMessageW(dialog, id, BM_SETCHECK, BST_CHECKED, 0);
-    DialogDriver::Click(dialog, id);
-}
-
 bool Enabled(HWND dialog, int id)
 {
     return ::IsWindowEnabled(::GetDlgItem(dialog, id)) != FALSE;
-}
-
-std::wstring CommandName(int type)
-{
-    return CreateCmd(type, nullptr)->GetName().GetString();
-}
-
-// Picks the command type in the command picker and closes it with OK.
-void PickCommand(HWND picker, int type)
-{
-    const std::vector<std::wstring> names = DialogDriver::ComboEntries(picker, IDC_SELECT_TYPES);
-    for (size_t i = 0; i < names.size(); ++i)
-        if (names[i] == CommandName(type))
-            ::SendDlgItemMessageW(picker, IDC_SELECT_TYPES, CB_SETCURSEL, i, 0);
-    DialogDriver::Press(picker, IDOK);
 }
 
 std::vector<int> TypesOf(Action& action)
