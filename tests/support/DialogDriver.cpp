@@ -85,6 +85,26 @@ void DialogDriver::Click(HWND dialog, int id)
     ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(::GetDlgItem(dialog, id)));
 }
 
+bool DialogDriver::SelectComboData(HWND dialog, int comboId, long data)
+{
+    const HWND combo = ::GetDlgItem(dialog, comboId);
+    const int count = static_cast<int>(::SendMessageW(combo, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        if (static_cast<long>(::SendMessageW(combo, CB_GETITEMDATA, i, 0)) == data) {
+            ::SendMessageW(combo, CB_SETCURSEL, i, 0);
+            ::SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(comboId, CBN_SELCHANGE), reinterpret_cast<LPARAM>(combo));
+            return true;
+        }
+    }
+    return false;
+}
+
+long DialogDriver::SelectedComboData(HWND dialog, int comboId)
+{
+    const LRESULT index = ::SendDlgItemMessageW(dialog, comboId, CB_GETCURSEL, 0, 0);
+    return index == CB_ERR ? -1 : static_cast<long>(::SendDlgItemMessageW(dialog, comboId, CB_GETITEMDATA, index, 0));
+}
+
 void DialogDriver::SelectRows(HWND dialog, int listId, const std::vector<int>& rows)
 {
     const HWND list = ::GetDlgItem(dialog, listId);

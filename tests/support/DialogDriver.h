@@ -30,6 +30,11 @@ public:
     static void Press(HWND dialog, int button) { ::PostMessageW(dialog, WM_COMMAND, button, 0); }
     // Clicks a button now, as its window reports a click.
     static void Click(HWND dialog, int id);
+    // Selects the first item of a combo box with the item data, as the user does: the box reports the change.
+    // False when no item has that data.
+    static bool SelectComboData(HWND dialog, int comboId, long data);
+    // The item data of a combo box's selected item, -1 when none is selected.
+    static long SelectedComboData(HWND dialog, int comboId);
     // Selects exactly the rows of a list view, then reports the click of the list.
     static void SelectRows(HWND dialog, int listId, const std::vector<int>& rows);
 

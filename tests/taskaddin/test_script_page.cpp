@@ -66,28 +66,6 @@ std::wstring ControlText(HWND dialog, int id)
     return text;
 }
 
-// The item data of the selected item of a list, -1 when none is selected.
-long SelectedData(HWND dialog, int id)
-{
-    const LRESULT index = SendDlgItemMessageW(dialog, id, CB_GETCURSEL, 0, 0);
-    return index == CB_ERR ? -1 : static_cast<long>(SendDlgItemMessageW(dialog, id, CB_GETITEMDATA, index, 0));
-}
-
-// Selects the item with the data as the user does: the list tells the dialog of the change.
-void SelectByData(HWND dialog, int id, long data)
-{
-    HWND list = GetDlgItem(dialog, id);
-    const int count = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
-    for (int i = 0; i < count; ++i) {
-        if (static_cast<long>(SendMessageW(list, CB_GETITEMDATA, i, 0)) == data) {
-            SendMessageW(list, CB_SETCURSEL, i, 0);
-            SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
-            return;
-        }
-    }
-    ADD_FAILURE() << "no item with data " << data;
-}
-
 // Types into the rich edit as the user does: its change notification reaches the dialog.
 void Type(HWND dialog, const wchar_t* text)
 {
@@ -189,13 +167,14 @@ TEST_F(ScriptPage, PageRoundTripInTheSetupFrame)
         HWND page = frame->PageWindow(1);
         EXPECT_EQ(GetParent(page), frame->Frame()) << c.why;
         EXPECT_EQ(ControlText(page, IDC_SCRIPT_TEXT), AsShown(c.script ? c.script : Template(3))) << c.why;
-        EXPECT_EQ(SelectedData(page, IDC_SCRIPT_KIND), c.shownKind) << c.why;
-        EXPECT_EQ(SelectedData(page, IDC_SCRIPT_VERSION), c.shownVersion) << c.why;
+        EXPECT_EQ(DialogDriver::SelectedComboData(page, IDC_SCRIPT_KIND), c.shownKind) << c.why;
+        EXPECT_EQ(DialogDriver::SelectedComboData(page, IDC_SCRIPT_VERSION), c.shownVersion) << c.why;
         EXPECT_EQ(DialogDriver::ComboEntries(page, IDC_SCRIPT_VERSION).size(), 3u) << c.why;
 
         Type(page, L"MsgBox \"typed\"");
-        if (c.chosenVersion >= 0)
-            SelectByData(page, IDC_SCRIPT_VERSION, c.chosenVersion);
+        if (c.chosenVersion >= 0) {
+            EXPECT_TRUE(DialogDriver::SelectComboData(page, IDC_SCRIPT_VERSION, c.chosenVersion));
+        }
         EXPECT_EQ(frame->Close(L"OK").result, S_OK) << c.why;
         EXPECT_EQ(Stored(task, L"__script"), L"MsgBox \"typed\"") << c.why;
         EXPECT_EQ(StoredInt(task, L"__dv_version"), c.savedVersion) << c.why;
@@ -235,18 +214,18 @@ TEST_F(ScriptPage, PageFormTakesAKindChangeAtOnce)
     HWND page = frame->PageWindow(1);
     MessageBoxAnswers boxes;
     boxes.Answer(IDOK);
-    SelectByData(page, IDC_SCRIPT_KIND, 1);
+    EXPECT_TRUE(DialogDriver::SelectComboData(page, IDC_SCRIPT_KIND, 1));
     ASSERT_EQ(boxes.Shown().size(), 1u);
     EXPECT_EQ(boxes.Shown()[0].text, ChangedKindMessage);
     EXPECT_EQ(ControlText(page, IDC_SCRIPT_TEXT), AsShown(Template(1))) << "the new kind's template";
     boxes.Answer(IDOK);
-    SelectByData(page, IDC_SCRIPT_KIND, 2);
+    EXPECT_TRUE(DialogDriver::SelectComboData(page, IDC_SCRIPT_KIND, 2));
     EXPECT_EQ(ControlText(page, IDC_SCRIPT_TEXT), AsShown(Template(2)));
-    SelectByData(page, IDC_SCRIPT_KIND, 3);
+    EXPECT_TRUE(DialogDriver::SelectComboData(page, IDC_SCRIPT_KIND, 3));
     EXPECT_EQ(boxes.Shown().size(), 2u) << "back to the kind loaded: nothing happens";
     EXPECT_EQ(ControlText(page, IDC_SCRIPT_TEXT), AsShown(Template(2)));
     boxes.Answer(IDOK);
-    SelectByData(page, IDC_SCRIPT_KIND, 2);
+    EXPECT_TRUE(DialogDriver::SelectComboData(page, IDC_SCRIPT_KIND, 2));
     EXPECT_EQ(frame->Close(L"OK").result, S_OK);
     EXPECT_EQ(boxes.Shown().size(), 3u) << "the change is told once, at the selection";
     EXPECT_EQ(StoredInt(task, L"__type"), 2);
@@ -281,11 +260,12 @@ TEST_F(ScriptPage, ModalRoundTripAndTheKindChangeAtOk)
             EXPECT_STREQ(caption, L"Advanced Scripting Options") << c.why;
             EXPECT_EQ(ControlText(dialog, IDC_SCRIPT_TEXT), AsShown(Template(c.kind))) << c.why << ": the kind given is the one used";
             EXPECT_FALSE(ResetEnabled(dialog)) << c.why << ": the template shown does not differ";
-            EXPECT_EQ(SelectedData(dialog, IDC_SCRIPT_KIND), c.kind) << c.why;
+            EXPECT_EQ(DialogDriver::SelectedComboData(dialog, IDC_SCRIPT_KIND), c.kind) << c.why;
             Type(dialog, L"typed");
             EXPECT_TRUE(ResetEnabled(dialog)) << c.why << ": an edit enables Reset";
-            if (c.chosenKind >= 0)
-                SelectByData(dialog, IDC_SCRIPT_KIND, c.chosenKind);
+            if (c.chosenKind >= 0) {
+                EXPECT_TRUE(DialogDriver::SelectComboData(dialog, IDC_SCRIPT_KIND, c.chosenKind));
+            }
             EXPECT_EQ(ControlText(dialog, IDC_SCRIPT_TEXT), L"typed") << c.why << ": no change before OK";
             boxesBeforeOk = boxes.Shown().size();
             Click(dialog, IDHELP);
@@ -345,8 +325,8 @@ TEST_F(ScriptPage, ResetAnsweredYesOrNo)
         MessageBoxAnswers boxes;
         boxes.Answer(answer);
         RunModal(task, 3, [&](HWND dialog) {
-            EXPECT_EQ(SelectedData(dialog, IDC_SCRIPT_VERSION), 2020);
-            SelectByData(dialog, IDC_SCRIPT_KIND, 1);
+            EXPECT_EQ(DialogDriver::SelectedComboData(dialog, IDC_SCRIPT_VERSION), 2020);
+            EXPECT_TRUE(DialogDriver::SelectComboData(dialog, IDC_SCRIPT_KIND, 1));
             Click(dialog, IDC_SCRIPT_RESET);
             ASSERT_EQ(boxes.Shown().size(), 1u);
             EXPECT_EQ(boxes.Shown()[0].text, L"Are you sure you want to discard any changes you have made to the script?");
