@@ -31,3 +31,18 @@ void OpenTaskMenuCommandPage(ScreenCamera& camera);
 void OpenTaskScriptPage(ScreenCamera& camera);
 // The modal "Advanced Scripting Options" over a convert task whose macro differs from the template.
 void OpenTaskScriptDialog(ScreenCamera& camera);
+
+// DVTaskAddIn's option dialog of each option page, and the 3D PDF template pages in a frame of their own: the
+// assembly page in setup and at run time with only its views changeable, the part page in setup.
+void OpenTaskOptionsACIS(ScreenCamera& camera);
+void OpenTaskOptionsPDF(ScreenCamera& camera);
+void OpenTaskOptionsTif(ScreenCamera& camera);
+void OpenTaskOptionsVistrel(ScreenCamera& camera);
+void OpenTaskOptionsIGES(ScreenCamera& camera);
+void OpenTaskOptionsParasolid(ScreenCamera& camera);
+void OpenTaskOptionsSTEP(ScreenCamera& camera);
+void OpenTaskOptionsSTL(ScreenCamera& camera);
+void OpenTaskOptionsVRML(ScreenCamera& camera);
+void OpenTaskAssemblyTemplatePage(ScreenCamera& camera);
+void OpenTaskAssemblyTemplateRunTime(ScreenCamera& camera);
+void OpenTaskPartTemplatePage(ScreenCamera& camera);
