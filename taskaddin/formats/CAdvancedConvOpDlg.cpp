@@ -24,28 +24,28 @@ const unsigned LeftAndBottom = 1 | 8;
 // The narrowest host at 96 dots per inch: room for its four buttons whatever the page.
 const int MinimumWidth = 480;
 
-const wchar_t* HelpTopic(int formatCode)
+const wchar_t* HelpTopic(OutputFormatCode formatCode)
 {
     switch (formatCode) {
-    case 3:
+    case AcisFormat:
         return L"ConvOpACISDlg";
-    case 5:
+    case PdfFormat:
         return L"ConvOpPDFDlg";
-    case 6:
-    case 20:
+    case PhotoshopFormat:
+    case TifFormat:
         return L"ConvOpTifPsdDlg";
-    case 10:
+    case VistrelFormat:
         return L"ConvOpVistrelDlg";
-    case 13:
+    case IgesFormat:
         return L"ConvOpIGESDlg";
-    case 16:
-    case 17:
+    case ParasolidFormat:
+    case ParasolidBinaryFormat:
         return L"ConvOpParasolidDlg";
-    case 18:
+    case StepFormat:
         return L"ConvOpStepDlg";
-    case 19:
+    case StlFormat:
         return L"ConvOpSTLDlg";
-    case 22:
+    case VrmlFormat:
         return L"ConvOpVRMLDlg";
     default:
         return L"AdvancedConvOpDlg";
@@ -69,7 +69,7 @@ RECT WindowRect(HWND window)
 
 }  // namespace
 
-CAdvancedConvOpDlg::CAdvancedConvOpDlg(IUnknown* task, int formatCode, const CString& caption, HWND parent,
+CAdvancedConvOpDlg::CAdvancedConvOpDlg(IUnknown* task, OutputFormatCode formatCode, const CString& caption, HWND parent,
                                        bool hasWindow)
     : CDialog(IDD_ADVANCED_CONVOP, parent), m_formatCode(formatCode), m_task(task), m_caption(caption),
       m_hasWindow(hasWindow)
@@ -82,25 +82,25 @@ std::unique_ptr<CConvOpDlg> CAdvancedConvOpDlg::CreateFormatPage()
 {
     IUnknown* task = m_task.Get();
     switch (m_formatCode) {
-    case 3:
+    case AcisFormat:
         return std::make_unique<CConvOpACISDlg>(task, m_caption, m_hWnd);
-    case 5:
+    case PdfFormat:
         return std::make_unique<CConvOpPDFDlg>(task, m_caption, m_hWnd);
-    case 6:
-    case 20:
+    case PhotoshopFormat:
+    case TifFormat:
         return std::make_unique<CConvOpTifPsdDlg>(task, m_caption, m_hWnd);
-    case 10:
+    case VistrelFormat:
         return std::make_unique<CConvOpVistrelDlg>(task, m_caption, m_hWnd);
-    case 13:
+    case IgesFormat:
         return std::make_unique<CConvOpIGESDlg>(task, m_caption, m_hWnd);
-    case 16:
-    case 17:
+    case ParasolidFormat:
+    case ParasolidBinaryFormat:
         return std::make_unique<CConvOpParasolidDlg>(task, m_caption, m_hWnd);
-    case 18:
+    case StepFormat:
         return std::make_unique<CConvOpSTEPDlg>(task, m_caption, m_hWnd);
-    case 19:
+    case StlFormat:
         return std::make_unique<CConvOpSTLDlg>(task, m_caption, m_hWnd);
-    case 22:
+    case VrmlFormat:
         return std::make_unique<CConvOpVRMLDlg>(task, m_caption, m_hWnd);
     default:
         return nullptr;

@@ -6,13 +6,14 @@
 #include "ComOwners.h"
 #include "StrWnd.h"
 #include "formats/CConvOpDlg.h"
+#include "formats/OutputFormats.h"
 
 class CAdvancedConvOpDlg : public CDialog, public StrWnd {
 public:
     // The host for the format's code and its row caption over the task object (its setup object or instance);
     // used modally (DoModal) with a window, or through StoreFormatDefaults without. Only the codes that have an
     // option page are given.
-    CAdvancedConvOpDlg(IUnknown* task, int formatCode, const CString& caption, HWND parent, bool hasWindow);
+    CAdvancedConvOpDlg(IUnknown* task, OutputFormatCode formatCode, const CString& caption, HWND parent, bool hasWindow);
     ~CAdvancedConvOpDlg() override;
 
     // The option page of the code, made with the task object, the caption and this host as parent; null for a
@@ -36,7 +37,7 @@ private:
     void FitPage();
     void ShowHelp() const;
 
-    int m_formatCode;
+    OutputFormatCode m_formatCode;
     std::unique_ptr<CConvOpDlg> m_page;
     ComPtr<IUnknown> m_task;
     CString m_caption;

@@ -17,7 +17,7 @@ struct ScreenTask {
 };
 
 // The option dialog of the format, which the camera photographs and cancels.
-void ShowOptions(int code, const wchar_t* caption)
+void ShowOptions(OutputFormatCode code, const wchar_t* caption)
 {
     ScreenTask screen;
     CAdvancedConvOpDlg options(screen.host.TaskSetupObject(screen.task).Get(), code, caption, nullptr, true);
@@ -61,39 +61,39 @@ void ShootTemplatePage(ScreenCamera& camera, bool assembly, bool runTime, long c
 
 void OpenTaskOptionsACIS(ScreenCamera&)
 {
-    ShowOptions(3, L"ACIS (*.sat)");
+    ShowOptions(AcisFormat, L"ACIS (*.sat)");
 }
 void OpenTaskOptionsPDF(ScreenCamera&)
 {
-    ShowOptions(5, L"Adobe PDF (*.pdf)");
+    ShowOptions(PdfFormat, L"Adobe PDF (*.pdf)");
 }
 void OpenTaskOptionsTif(ScreenCamera&)
 {
-    ShowOptions(20, L"TIF (*.tif)");
+    ShowOptions(TifFormat, L"TIF (*.tif)");
 }
 void OpenTaskOptionsVistrel(ScreenCamera&)
 {
-    ShowOptions(10, L"Vistrel (*.vprt; *.vasm; *.vtrl)");
+    ShowOptions(VistrelFormat, L"Vistrel (*.vprt; *.vasm; *.vtrl)");
 }
 void OpenTaskOptionsIGES(ScreenCamera&)
 {
-    ShowOptions(13, L"IGES (*.igs)");
+    ShowOptions(IgesFormat, L"IGES (*.igs)");
 }
 void OpenTaskOptionsParasolid(ScreenCamera&)
 {
-    ShowOptions(16, L"Parasolid (*.x_t)");
+    ShowOptions(ParasolidFormat, L"Parasolid (*.x_t)");
 }
 void OpenTaskOptionsSTEP(ScreenCamera&)
 {
-    ShowOptions(18, L"STEP (*.step)");
+    ShowOptions(StepFormat, L"STEP (*.step)");
 }
 void OpenTaskOptionsSTL(ScreenCamera&)
 {
-    ShowOptions(19, L"STL (*.stl)");
+    ShowOptions(StlFormat, L"STL (*.stl)");
 }
 void OpenTaskOptionsVRML(ScreenCamera&)
 {
-    ShowOptions(22, L"VRML (*.wrl)");
+    ShowOptions(VrmlFormat, L"VRML (*.wrl)");
 }
 
 void OpenTaskAssemblyTemplatePage(ScreenCamera& camera)

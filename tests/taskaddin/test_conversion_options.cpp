@@ -21,7 +21,7 @@ namespace {
 
 CAtlDllModule testModule(nullptr, LIBID_DVTaskAddInLib);
 
-// The eleven formats with an option page.
+// The eleven formats with an option page, by their codes.
 const int OptionFormats[] = {5, 10, 22, 3, 16, 17, 13, 18, 19, 20, 6};
 
 struct OptionKey {
@@ -121,13 +121,15 @@ protected:
     // Stores the format's options silently, as every save of the conversion settings does.
     void Store(int code)
     {
-        CAdvancedConvOpDlg options(host.TaskSetupObject(task).Get(), code, L"", nullptr, false);
+        CAdvancedConvOpDlg options(host.TaskSetupObject(task).Get(), static_cast<OutputFormatCode>(code), L"", nullptr,
+                                   false);
         options.StoreFormatDefaults();
     }
     // Runs the host of the format modally; the answer gets the host and its page and closes the dialog.
     INT_PTR RunOptions(int code, const wchar_t* caption, std::function<void(HWND host, HWND page)> answer)
     {
-        CAdvancedConvOpDlg options(host.TaskSetupObject(task).Get(), code, caption, nullptr, true);
+        CAdvancedConvOpDlg options(host.TaskSetupObject(task).Get(), static_cast<OutputFormatCode>(code), caption, nullptr,
+                                   true);
         DialogDriver driver;
         driver.Then([&](HWND dialog) { answer(dialog, PageOfHost(dialog)); });
         const INT_PTR result = options.DoModal();
