@@ -88,9 +88,10 @@ long VaultModel::AddFile(long folderId, const std::wstring& name, const std::str
     Folder(folderId);
     if (name.empty() || name.find_first_of(L"\\/") != std::wstring::npos)
         Fail(E_INVALIDARG, L"Invalid file name \"" + name + L"\".");
-    for (long id : FileIds(folderId))
-        if (SameText(m_files[id].name, name))
-            Fail(kQorNameAlreadyExists, L"The file \"" + name + L"\" already exists.");
+    // Folder paths differ ignoring case, so the same name in this folder is the same path.
+    const std::wstring path = FolderPath(folderId) + L"\\" + name;
+    if (m_filePaths.count(path))
+        Fail(kQorNameAlreadyExists, L"The file \"" + name + L"\" already exists.");
     FileRecord file;
     file.id = NextId(m_nextFileId);
     file.folderId = folderId;
@@ -98,7 +99,8 @@ long VaultModel::AddFile(long folderId, const std::wstring& name, const std::str
     file.versions.push_back(VersionRecord{1, loggedInUserId, Now(), L"", L"", content});
     file.localVersion = 1;
     m_files[file.id] = file;
-    WriteBytes(FilePath(file.id), content);
+    m_filePaths[path] = file.id;
+    WriteBytes(path, content);
     return file.id;
 }
 
@@ -236,10 +238,8 @@ long VaultModel::FolderIdFromPath(const std::wstring& path)
 
 long VaultModel::FileIdFromPath(const std::wstring& path)
 {
-    for (const auto& entry : m_files)
-        if (SameText(FilePath(entry.first), path))
-            return entry.first;
-    return 0;
+    const auto found = m_filePaths.find(path);
+    return found == m_filePaths.end() ? 0 : found->second;
 }
 
 long VaultModel::SubFolderId(long parentId, const std::wstring& name)
@@ -334,6 +334,7 @@ void VaultModel::RemoveFile(long folderId, long fileId)
     std::wstring path = FilePath(fileId);
     if (!DeleteFileW(path.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND)
         Fail(HRESULT_FROM_WIN32(GetLastError()), L"Cannot delete " + path);
+    m_filePaths.erase(path);
     m_files.erase(fileId);
 }
 
@@ -348,6 +349,8 @@ void VaultModel::RenameFile(long fileId, const std::wstring& newName)
     if (!MoveFileW(from.c_str(), to.c_str()))
         Fail(HRESULT_FROM_WIN32(GetLastError()), L"Cannot rename " + from);
     file.name = newName;
+    m_filePaths.erase(from);
+    m_filePaths[to] = fileId;
 }
 
 void VaultModel::MoveFileToFolder(long fileId, long fromFolderId, long toFolderId)
@@ -364,6 +367,8 @@ void VaultModel::MoveFileToFolder(long fileId, long fromFolderId, long toFolderI
     if (!MoveFileW(from.c_str(), to.c_str()))
         Fail(HRESULT_FROM_WIN32(GetLastError()), L"Cannot move " + from);
     file.folderId = toFolderId;
+    m_filePaths.erase(from);
+    m_filePaths[to] = fileId;
 }
 
 long VaultModel::AddFileFromDisk(long folderId, const std::wstring& sourcePath, const std::wstring& name)

@@ -174,6 +174,9 @@ private:
     std::wstring m_rootPath;
     std::map<long, FolderRecord> m_folders;
     std::map<long, FileRecord> m_files;
+    // The path of every file, as FilePath gives it, to its id: a look-up by path does not build the
+    // path of every file. Kept by each operation that adds, removes, renames or moves a file.
+    std::map<std::wstring, long, NoCaseLess> m_filePaths;
     std::map<long, UserRecord> m_users;
     std::map<long, GroupRecord> m_groups;
     std::map<long, WorkflowRecord> m_workflows;
