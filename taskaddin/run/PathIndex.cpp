@@ -1,4 +1,4 @@
-// PathIndex: the case-folded key and the look-up that confirms a match with EqualsNoCase.
+// PathIndex: the case-folded key and the look-up that confirms each match with EqualsNoCase.
 #include "run/PathIndex.h"
 #include "run/TaskPaths.h"
 
@@ -14,11 +14,12 @@ std::wstring PathIndex::Key(const std::wstring& path)
     return key;
 }
 
-bool PathIndex::Contains(const std::wstring& path) const
+std::vector<size_t> PathIndex::Find(const std::wstring& path) const
 {
+    std::vector<size_t> numbers;
     const auto candidates = m_paths.equal_range(Key(path));
     for (auto at = candidates.first; at != candidates.second; ++at)
-        if (EqualsNoCase(at->second, path))
-            return true;
-    return false;
+        if (EqualsNoCase(at->second.first, path))
+            numbers.push_back(at->second.second);
+    return numbers;
 }

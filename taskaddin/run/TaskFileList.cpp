@@ -1,6 +1,7 @@
 // TaskFileList: collecting the files of a command, access checks and the XML lists.
 #include "run/TaskFileList.h"
 #include <comdef.h>
+#include <unordered_map>
 #include "ComFailure.h"
 #include "ComOwners.h"
 #include "InstanceValues.h"
@@ -208,13 +209,14 @@ HRESULT TaskFileList::ReadLatestVersions(std::vector<TaskFileRecord>& files)
     hr = listing->GetList(rows.GetOutParam());
     if (FAILED(hr))
         return hr;
+    // The first row of each file id gives its version.
+    std::unordered_map<long, long> latest;
+    for (ULONG i = 0; i < rows.Count(); ++i)
+        latest.emplace(rows[i].fileId, rows[i].version);
     for (TaskFileRecord& file : files) {
-        for (ULONG i = 0; i < rows.Count(); ++i) {
-            if (rows[i].fileId == file.fileId) {
-                file.latestVersion = rows[i].version;
-                break;
-            }
-        }
+        const auto found = latest.find(file.fileId);
+        if (found != latest.end())
+            file.latestVersion = found->second;
     }
     return hr;
 }

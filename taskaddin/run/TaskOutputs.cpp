@@ -203,6 +203,11 @@ HRESULT TaskFileList::AddOutputsToVault(IQorVault* host, IQorTaskInstance* insta
             context.LogVaultError(hr, L"Adding files to the vault. No permission to add files to the destination folder?");
             return hr;
         }
+        // The records a row can name, by path: a row finds its records without comparing every one.
+        PathIndex inVault;
+        for (size_t i = 0; i < records.size(); ++i)
+            if (!records[i].isPrintedDocument && records[i].underVaultRoot)
+                inVault.Add(records[i].path, i);
         for (ULONG i = 0; i < rows.Count(); ++i) {
             BatchAddResultRecord& row = rows[i];
             const std::wstring rowPath = row.path ? row.path : L"";
@@ -225,12 +230,11 @@ HRESULT TaskFileList::AddOutputsToVault(IQorVault* host, IQorTaskInstance* insta
                         row.folderId = id;
                 }
             }
-            for (TaskFileRecord& record : records) {
-                if (!record.isPrintedDocument && record.underVaultRoot && EqualsNoCase(record.path, rowPath)) {
-                    record.fileId = row.fileId;
-                    record.folderId = row.folderId;
-                    record.toCheckIn = true;
-                }
+            for (size_t at : inVault.Find(rowPath)) {
+                TaskFileRecord& record = records[at];
+                record.fileId = row.fileId;
+                record.folderId = row.folderId;
+                record.toCheckIn = true;
             }
         }
     }

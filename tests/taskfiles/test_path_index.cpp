@@ -1,6 +1,8 @@
-// Tests of the path index: it finds a path exactly when EqualsNoCase would.
+// Tests of the path index: it finds a path exactly when EqualsNoCase would, with the numbers given.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <string>
+#include <vector>
 #include "run/PathIndex.h"
 #include "run/TaskPaths.h"
 
@@ -23,4 +25,17 @@ TEST(PathIndex, FindsWhatEqualsNoCaseFinds)
     index.Add(paths[3]);
     index.Clear();
     EXPECT_FALSE(index.Contains(paths[0]));
+}
+
+TEST(PathIndex, FindGivesTheNumberOfEveryMatchingPath)
+{
+    PathIndex index;
+    index.Add(L"C:\\Vault\\Out\\part1.pdf", 4);
+    index.Add(L"C:\\Vault\\Out\\part2.pdf", 5);
+    index.Add(L"c:\\vault\\out\\PART1.PDF", 7);
+    index.Add(L"C:\\Vault\\Out\\part1.pd", 8);
+    std::vector<size_t> found = index.Find(L"C:\\VAULT\\OUT\\Part1.Pdf");
+    std::sort(found.begin(), found.end());
+    EXPECT_EQ(found, (std::vector<size_t>{4, 7}));
+    EXPECT_TRUE(index.Find(L"C:\\Vault\\Out\\part3.pdf").empty());
 }
