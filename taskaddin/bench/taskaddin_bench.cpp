@@ -1,8 +1,10 @@
 // Times the task file list over 100, 1,000 and 10,000 files of the test vault host, each with one reference:
 // collecting a folder's files with their local copies, referenced versions and latest versions, writing
-// and reading the selection and output XML lists, and registering one output per file with its duplicate check.
+// and reading the selection and output XML lists, registering one output per file with its duplicate check,
+// and adding the outputs to the vault with their check-in.
 #include <windows.h>
 #include "BenchClock.h"
+#include "DiskFiles.h"
 #include <wrl/client.h>
 #include <algorithm>
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include "QorHostTypeLib.h"
 #include "TestHost.h"
 #include "TypedSafeArray.h"
+#include "macro/TaskScriptContext.h"
 #include "run/TaskFileList.h"
 
 using Microsoft::WRL::ComPtr;
@@ -21,9 +24,16 @@ namespace {
 const int kRepeats = 3;
 const double kEnoughSeconds = 10;
 
-enum Step { Collect, SelectionList, Register, OutputList, StepCount };
+enum Step { Collect, SelectionList, Register, OutputList, AddOutputs, StepCount };
 const char* const kStepNames[StepCount] = {"collect files with references", "write and read the selection list",
-                                           "register outputs, each twice", "write and read the output list"};
+                                           "register outputs, each twice", "write and read the output list",
+                                           "add outputs to the vault, check in"};
+
+// The output a file's macro would make in the repeat's own output folder.
+std::wstring OutputPath(const std::wstring& folder, const TaskFileRecord& file)
+{
+    return folder + L"\\" + file.path.substr(file.path.find_last_of(L'\\') + 1) + L".pdf";
+}
 
 // The best time of each step over the repeats, in seconds per file; false when a step loses files or outputs.
 bool Measure(int count, double (&perFile)[StepCount])
@@ -40,7 +50,6 @@ bool Measure(int count, double (&perFile)[StepCount])
 
     testhost::VaultModel& model = host.Model();
     const long parts = model.AddFolder(testhost::VaultModel::RootFolderId, L"Parts");
-    model.AddFolder(testhost::VaultModel::RootFolderId, L"Out");
     std::vector<long> ids;
     for (int i = 0; i < count; ++i)
         ids.push_back(model.AddFile(parts, L"part" + std::to_wstring(i) + L".dvxprt", "data"));
@@ -56,39 +65,66 @@ bool Measure(int count, double (&perFile)[StepCount])
     std::fill(perFile, perFile + StepCount, 1e9);
     const double end = Now() + kEnoughSeconds;
     for (int repeat = 0; repeat < kRepeats && (repeat == 0 || Now() < end); ++repeat) {
+        // Each repeat's outputs are new to the vault.
+        const std::wstring outName = L"Out" + std::to_wstring(repeat);
+        const long out = model.AddFolder(testhost::VaultModel::RootFolderId, outName);
+        const std::wstring outFolder = root.Path() + L"\\" + outName;
         TaskFileList list;
+        TaskScriptContext context;
         if (FAILED(list.Init(vault.Get(), 2, false)))
             return false;
+        try {
+            context.Init(vault.Get(), instance.Get(), L"");
+        } catch (...) {
+            return false;
+        }
         TaskSourceFiles files;
-        double times[StepCount + 1];
-        times[Collect] = Now();
+        std::vector<TaskFileRecord> selection, outputs;
+        double took[StepCount];
+        double start = Now();
+        const auto lap = [&](Step step) {
+            const double now = Now();
+            took[step] = now - start;
+            start = now;
+        };
         try {
             list.CollectFiles(vault.Get(), instance.Get(), items.Array(), files, true);
         } catch (...) {
             return false;
         }
-        times[SelectionList] = Now();
-        std::vector<TaskFileRecord> selection;
+        lap(Collect);
         if (FAILED(list.WriteList(instance.Get(), 2, &files)) || FAILED(list.ReadList(instance.Get(), selection, false)))
             return false;
-        times[Register] = Now();
+        lap(SelectionList);
         for (int twice = 0; twice < 2; ++twice) {
             for (const auto& file : files) {
                 list.SetCurrentSource(file.get());
-                const std::wstring name = file->path.substr(file->path.find_last_of(L'\\') + 1);
-                list.RegisterOutput(root.Path() + L"\\Out\\" + name + L".pdf", L"Sheet1");
+                list.RegisterOutput(OutputPath(outFolder, *file), L"Sheet1");
             }
         }
-        times[OutputList] = Now();
-        std::vector<TaskFileRecord> outputs;
+        lap(Register);
         if (FAILED(list.WriteList(instance.Get(), 2, nullptr)) || FAILED(list.ReadList(instance.Get(), outputs, true)))
             return false;
-        times[StepCount] = Now();
+        lap(OutputList);
+        // What the CAD application saves, not timed.
+        try {
+            for (const auto& file : files)
+                testhost::WriteBytes(OutputPath(outFolder, *file), "output");
+        } catch (...) {
+            return false;
+        }
+        start = Now();
+        if (FAILED(list.AddOutputsToVault(vault.Get(), instance.Get(), context)))
+            return false;
+        lap(AddOutputs);
         if (static_cast<int>(files.size()) != count || static_cast<int>(selection.size()) != count ||
-            static_cast<int>(list.Records().size()) != count || static_cast<int>(outputs.size()) != count)
+            static_cast<int>(list.Records().size()) != count || static_cast<int>(outputs.size()) != count ||
+            static_cast<int>(model.FileIds(out).size()) != count ||
+            std::any_of(list.Records().begin(), list.Records().end(),
+                        [](const TaskFileRecord& r) { return !r.toCheckIn || r.fileId == 0; }))
             return false;
         for (int step = 0; step < StepCount; ++step)
-            perFile[step] = std::min(perFile[step], (times[step + 1] - times[step]) / count);
+            perFile[step] = std::min(perFile[step], took[step] / count);
     }
     printf("%d files, one reference each:\n", count);
     for (int step = 0; step < StepCount; ++step)
