@@ -21,6 +21,10 @@ public:
         return &m_text[0];
     }
 
+    // Makes room for length characters in all, so that appending up to them allocates nothing.
+    void Preallocate(int length) { m_text.reserve(static_cast<size_t>(length)); }
+    void Append(const wchar_t* text, int length) { m_text.append(text, static_cast<size_t>(length)); }
+
     CString& operator=(const wchar_t* text)
     {
         m_text = text ? text : L"";

@@ -213,6 +213,26 @@ TEST_F(StoreFixture, LoadReadsTheListWithItsIdsAndCounter)
     EXPECT_EQ(Ids(*store), (std::vector<int>{50})) << "the list in memory stays";
 }
 
+// A list of many archive buffers: its text is the golden one, and reading it back gives the same list.
+TEST(StoreText, LongListsRoundTripThroughTheText)
+{
+    ActionStore store;
+    for (int id = 102; id < 142; ++id) {
+        std::unique_ptr<Action> action = MakeAction(id, std::wstring(100 + id, L'n').c_str());
+        for (int type = 1; type <= 25; ++type)
+            action->commands.AddTail(CreateCmd(type, action.get()));
+        store.actions.AddTail(std::move(action));
+    }
+    const std::wstring golden = ListHex(store.actions);
+    ASSERT_GT(golden.size(), 8u * 4096) << "more than two archive buffers";
+    const CString text = store.WriteHexText();
+    EXPECT_EQ(std::wstring(text.GetString(), text.GetLength()), golden);
+    ActionStore read;
+    ASSERT_TRUE(read.ReadHexText(text));
+    EXPECT_EQ(ListHex(read.actions), golden);
+    EXPECT_EQ(read.menuIdCounter, 141);
+}
+
 TEST_F(StoreFixture, LegacyListIsReadAtVersionOne)
 {
     // First int 2: two actions at version 1, without add pattern and flags.
@@ -243,6 +263,9 @@ TEST_F(StoreFixture, FailedLoadLeavesListAndCountersAsTheyWere)
             unknownType.Int(1).Int(26).Text(L"").Int(0);
     }
     const std::wstring unknownHex = unknownType.Hex();
+    ActionList one;
+    one.AddTail(MakeAction(102, L"stored"));
+    const std::wstring trailingHex = ListHex(one) + L"0G";
     const struct {
         const wchar_t* list;     // null: a list of one action
         const wchar_t* failing;  // the next call of this method fails
@@ -253,6 +276,7 @@ TEST_F(StoreFixture, FailedLoadLeavesListAndCountersAsTheyWere)
         {L"F7F8FFFF02000000", nullptr, "two actions promised, none there"},
         {L"", nullptr, "empty text: no container"},
         {unknownHex.c_str(), nullptr, "an unknown command type in the second action"},
+        {trailingHex.c_str(), nullptr, "a whole list, then a character that is no digit"},
         {nullptr, L"GetString", "the read fails"},
         {nullptr, L"TestAndSetString", "no lock"},
         {nullptr, L"GetDictionary", "no dictionary"},

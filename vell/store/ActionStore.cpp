@@ -8,7 +8,8 @@
 #include <wrl/client.h>
 #include "CWaitCursor.h"
 #include "store/ByteCounter.h"
-#include "store/HexStringFile.h"
+#include "store/HexTextReader.h"
+#include "store/HexTextWriter.h"
 #include "QorHost.h"
 #include "Str.h"
 #include "VellMessageBox.h"
@@ -74,23 +75,23 @@ private:
     bool m_held;
 };
 
-// Decodes a stored list text and reads it with read: false when the text or the list is malformed or
-// too large.
-template <class Read>
-bool ReadStoredText(const wchar_t* text, Read read)
+// Reads the list of a stored text into out, with the highest menu id read: false when the text or the
+// list is malformed or too large. The text is decoded as the archive reads it, and the characters after
+// the list are checked too, so that any text that is no hexadecimal digit pairs is refused.
+bool ReadStoredList(const wchar_t* text, ActionList& out, int& highest)
 {
-    HexStringFile file;
-    if (!file.FromHexString(text))
+    HexTextReader file;
+    if (!file.Attach(text))
         return false;
     try {
         CArchive ar(&file, CArchive::load);
-        read(ar);
+        highest = ReadActionList(ar, out);
     } catch (const CArchiveException&) {
         return false;
     } catch (const CFileException&) {
         return false;
     }
-    return true;
+    return file.RestIsValid();
 }
 
 void ShowArchiveError()
@@ -153,6 +154,11 @@ void ActionStore::SerializeActions(CArchive& ar)
     // Read into a fresh list so that a malformed archive leaves the list as it was.
     ActionList fresh;
     const int highest = ReadActionList(ar, fresh);
+    TakeList(fresh, highest);
+}
+
+void ActionStore::TakeList(ActionList& fresh, int highest)
+{
     actions.RemoveAll();
     actions.Splice(fresh);
     menuIdCounter = highest > FirstActionMenuCmdId ? highest : FirstActionMenuCmdId;
@@ -201,25 +207,29 @@ bool ActionStore::LoadActions(IQorVault* vault)
 
 CString ActionStore::WriteHexText()
 {
-    // Written twice: once to count the bytes, then into a buffer of that size. A buffer that grows
-    // as it fills is copied at each step and touches about twice the memory of the archive.
+    // Written twice: once to count the bytes, then as text into room of that size, taken at once. A
+    // text that grows as it fills is copied at each step and touches about twice the memory.
     ByteCounter counter;
     {
         CArchive ar(&counter, CArchive::store);
         SerializeActions(ar);
         ar.Close();
     }
-    HexStringFile file;
-    file.Reserve(counter.GetLength());
+    HexTextWriter file(counter.GetLength());
     CArchive ar(&file, CArchive::store);
     SerializeActions(ar);
     ar.Close();
-    return file.ToHexString();
+    return file.TakeText();
 }
 
 bool ActionStore::ReadHexText(const wchar_t* text)
 {
-    return ReadStoredText(text, [this](CArchive& ar) { SerializeActions(ar); });
+    ActionList fresh;
+    int highest = 0;
+    if (!ReadStoredList(text, fresh, highest))
+        return false;
+    TakeList(fresh, highest);
+    return true;
 }
 
 int ActionStore::MergeStoredActions(IQorDictionary* dictionary)
@@ -237,7 +247,7 @@ int ActionStore::MergeStoredActions(IQorDictionary* dictionary)
         // clients created since, and the first action in memory of each id is looked up.
         ActionList stored;
         int highestStored = 0;
-        if (!ReadStoredText(text, [&](CArchive& ar) { highestStored = ReadActionList(ar, stored); }))
+        if (!ReadStoredList(text, stored, highestStored))
             return -1;
         ActionList existing, created;
         std::set<int> stillStored;

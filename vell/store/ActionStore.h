@@ -47,4 +47,8 @@ public:
     int saveCounterAtLoad = 0;
     bool loaded = false;
     DWORD lockWaitMs = 50;  // the pause between lock attempts; tests shorten it
+
+private:
+    // Replaces the list by one read whole, with the menu-id counter at 101 raised to its highest id.
+    void TakeList(ActionList& fresh, int highest);
 };

@@ -1,5 +1,6 @@
 // HexStringFile: the growing byte buffer, its hexadecimal text and the file operations over it.
 #include "store/HexStringFile.h"
+#include "store/HexDigits.h"
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -9,35 +10,6 @@
 
 namespace {
 const UINT kGrowStep = 1024;
-
-// The value of each hexadecimal digit below 128, -1 for every other character there: one look-up
-// per digit instead of three range tests.
-struct DigitValues {
-    signed char value[128];
-    constexpr DigitValues() : value()
-    {
-        for (int c = 0; c < 128; ++c)
-            value[c] = c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10 : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1;
-    }
-};
-constexpr DigitValues kDigitValues;
-
-int HexDigit(wchar_t c)
-{
-    return c < 128 ? kDigitValues.value[c] : -1;
-}
-
-// The two upper-case digits of each byte as one pair of UTF-16 units, the high digit first in memory.
-struct DigitPairs {
-    DWORD pair[256];
-    constexpr DigitPairs() : pair()
-    {
-        const char digits[] = "0123456789ABCDEF";
-        for (int b = 0; b < 256; ++b)
-            pair[b] = static_cast<DWORD>(digits[b >> 4]) | static_cast<DWORD>(digits[b & 15]) << 16;
-    }
-};
-constexpr DigitPairs kDigitPairs;
 }
 
 bool HexStringFile::Grow(UINT capacity)
@@ -87,9 +59,8 @@ CString HexStringFile::ToHexString() const
     CString text;
     if (m_length > 0x3FFFFFFF)
         throw CFileException(CFileException::diskFull, 0, m_strFileName);
-    wchar_t* out = text.GetBufferSetLength(static_cast<int>(m_length * 2));
-    for (UINT i = 0; i < m_length; ++i)
-        memcpy(out + 2 * static_cast<size_t>(i), &kDigitPairs.pair[m_buffer[i]], sizeof(DWORD));
+    text.Preallocate(static_cast<int>(m_length * 2));
+    AppendHexDigits(text, m_buffer.get(), m_length);
     return text;
 }
 
