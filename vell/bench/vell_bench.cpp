@@ -12,7 +12,7 @@ namespace {
 
 const int kCommands = 20;
 const int kVariables = 5;
-const int kRepeats = 5;
+const int kRepeats = 7;
 
 void Fill(ActionStore& store, int actions)
 {
@@ -73,8 +73,15 @@ bool Measure(int actions, Figures& figures)
     ActionStore source;
     Fill(source, actions);
 
+    // The bytes of the archive, for the plain round trip.
+    CString text = source.WriteHexText();
+    HexStringFile bytesFile;
+    bytesFile.FromHexString(text);
+    std::vector<BYTE> bytes(static_cast<size_t>(bytesFile.GetLength()));
+    bytesFile.Read(bytes.data(), static_cast<UINT>(bytes.size()));
+
+    // Each repeat times all three, so that a busy moment of a shared machine falls on all of them alike.
     double bestSave = 1e9, bestLoad = 1e9, bestPlain = 1e9;
-    CString text;
     for (int repeat = 0; repeat < kRepeats; ++repeat) {
         double start = Now();
         text = source.WriteHexText();
@@ -87,14 +94,8 @@ bool Measure(int actions, Figures& figures)
         bestLoad = std::min(bestLoad, Now() - start);
         if (target.actions.GetCount() != actions)
             return false;
-    }
 
-    HexStringFile bytesFile;
-    bytesFile.FromHexString(text);
-    std::vector<BYTE> bytes(static_cast<size_t>(bytesFile.GetLength()));
-    bytesFile.Read(bytes.data(), static_cast<UINT>(bytes.size()));
-    for (int repeat = 0; repeat < kRepeats; ++repeat) {
-        const double start = Now();
+        start = Now();
         const std::vector<BYTE> decoded = PlainHexDecode(PlainHexEncode(bytes));
         bestPlain = std::min(bestPlain, Now() - start);
         if (decoded != bytes)
