@@ -4,6 +4,7 @@
 #include <vector>
 #include "CArchive.h"
 #include "store/HexStringFile.h"
+#include "store/HexTextReader.h"
 
 namespace {
 
@@ -282,6 +283,48 @@ TEST(HexStringFile, FromHexString)
     HexStringFile decoded;
     ASSERT_TRUE(decoded.FromHexString(text));
     EXPECT_EQ(FileBytes(decoded), many);
+}
+
+// The reader decodes what FromHexString decodes and refuses what it refuses, reading or checking the rest;
+// its length is right at every start and length of a text.
+TEST(HexTextReader, DecodesAsFromHexStringDoes)
+{
+    const wchar_t* const texts[] = {L"0a", L"F7F8FFFF00000000", L"", nullptr, L"0", L"0G", L" 1", L"+1",
+                                    L"1\x0661", L"F7F8FFFF0000000G", L"F7F8FFF", L"00112233445566778899AaBbCcDdEeFf"};
+    for (const wchar_t* text : texts) {
+        SCOPED_TRACE(text ? text : L"(null)");
+        HexStringFile expected;
+        const bool ok = expected.FromHexString(text);
+        for (const bool checkRest : {false, true}) {
+            HexTextReader reader;
+            bool read = reader.Attach(text);
+            Bytes bytes(static_cast<size_t>(reader.GetLength()));
+            if (read && checkRest) {
+                read = reader.RestIsValid();
+            } else if (read) {
+                try {
+                    EXPECT_EQ(reader.Read(bytes.data(), static_cast<UINT>(bytes.size()) + 1), bytes.size());
+                    read = reader.RestIsValid();
+                } catch (const CFileException& e) {
+                    EXPECT_EQ(e.m_cause, CFileException::invalidFile);
+                    read = false;
+                }
+            }
+            EXPECT_EQ(read, ok);
+            if (ok && !checkRest) {
+                EXPECT_EQ(bytes, FileBytes(expected));
+            }
+        }
+    }
+    const std::wstring digits(64, L'A');
+    for (size_t start = 0; start < 4; ++start) {
+        for (size_t length = 0; length + start <= 40; length += 2) {
+            std::wstring text = digits.substr(0, start + length);
+            HexTextReader reader;
+            ASSERT_TRUE(reader.Attach(text.c_str() + start));
+            EXPECT_EQ(reader.GetLength(), length / 2) << "start " << start << ", length " << length;
+        }
+    }
 }
 
 TEST(HexStringFile, SeekBoundsAndFileOperations)

@@ -1,7 +1,32 @@
 // HexTextReader: the digit pairs decoded block by block, straight into the archive's buffer.
 #include "store/HexTextReader.h"
-#include <cwchar>
+#include <cstdint>
+#include <cstring>
 #include "store/HexDigits.h"
+
+namespace {
+
+// The number of characters before the terminating null, as wcslen counts them, four at a time: a stored
+// list has millions of characters. Aligned 8-byte words never reach past the page of the null.
+size_t TextLength(const wchar_t* text)
+{
+    const wchar_t* at = text;
+    for (; reinterpret_cast<uintptr_t>(at) % 8; ++at)
+        if (!*at)
+            return static_cast<size_t>(at - text);
+    for (;; at += 4) {
+        uint64_t word;
+        memcpy(&word, at, sizeof word);
+        // Non-zero exactly when one of the four 16-bit units is zero.
+        if ((word - 0x0001000100010001ull) & ~word & 0x8000800080008000ull)
+            break;
+    }
+    while (*at)
+        ++at;
+    return static_cast<size_t>(at - text);
+}
+
+}  // namespace
 
 bool HexTextReader::Attach(const wchar_t* text)
 {
@@ -9,7 +34,7 @@ bool HexTextReader::Attach(const wchar_t* text)
     m_length = m_position = 0;
     if (!text)
         return false;
-    const size_t characters = wcslen(text);
+    const size_t characters = TextLength(text);
     if (characters % 2)
         return false;
     m_text = text;
