@@ -2,14 +2,18 @@
 #include "store/HexTextReader.h"
 #include <cstdint>
 #include <cstring>
+#include <cwchar>
 #include "store/HexDigits.h"
 
 namespace {
 
-// The number of characters before the terminating null, as wcslen counts them, four at a time: a stored
-// list has millions of characters. Aligned 8-byte words never reach past the page of the null.
+// The number of characters before the terminating null, as wcslen counts them: a stored list has millions
+// of characters. The 64-bit runtime's wcslen takes them one at a time, so there they are taken four at a
+// time, in aligned 8-byte words that never reach past the page of the null; the 32-bit one is faster
+// than such a loop.
 size_t TextLength(const wchar_t* text)
 {
+#ifdef _WIN64
     const wchar_t* at = text;
     for (; reinterpret_cast<uintptr_t>(at) % 8; ++at)
         if (!*at)
@@ -24,6 +28,9 @@ size_t TextLength(const wchar_t* text)
     while (*at)
         ++at;
     return static_cast<size_t>(at - text);
+#else
+    return wcslen(text);
+#endif
 }
 
 }  // namespace
