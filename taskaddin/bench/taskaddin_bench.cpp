@@ -22,7 +22,7 @@ namespace {
 
 // At most this many repeats, and none more once a size has taken this long.
 const int kRepeats = 3;
-const double kEnoughSeconds = 10;
+const double kEnoughSeconds = 60;
 
 enum Step { Collect, SelectionList, Register, OutputList, AddOutputs, StepCount };
 const char* const kStepNames[StepCount] = {"collect files with references", "write and read the selection list",
