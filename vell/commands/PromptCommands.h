@@ -6,6 +6,8 @@
 class CmdEditBox : public Cmd {
 public:
     explicit CmdEditBox(Action* owner) : Cmd(CmdEditBoxType, owner) {}
+    // The edit-box editor; after OK the content is the variable name.
+    bool Edit(HWND parent) override;
     // Prompt, then variable name.
     void Serialize(CArchive& ar) override;
     // Asks with the run-time dialog and stores the answer (empty after Cancel).

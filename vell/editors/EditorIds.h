@@ -1,13 +1,26 @@
-// The ids of the editors' dialog templates and of their controls. The template id is the one the add-in has always
-// had; ids of our own here come from the range 1500 to 2999 (vell/CMakeLists.txt lists the other folders' ranges).
+// The ids of the editors' dialog templates and of their controls. The template ids are the ones the add-in has always
+// had; ids of our own here come from the range 1500 to 2999 (vell/CMakeLists.txt lists the other folders' ranges):
+// the variables editor and the editors of the prompt, label, jump, registry, wait, shell and message commands
+// 1500 to 2199, the other command editors 2200 to 2999.
 #pragma once
 
 #define IDD_SET_VARIABLES 205
+#define IDD_LABEL 207
+#define IDD_OK_MSG_BOX 208
+#define IDD_EDIT_BOX 209
+#define IDD_COMBO_BOX 210
+#define IDD_YES_NO_BOX 215
+#define IDD_JUMP 216
+#define IDD_REGISTRY 217
+#define IDD_WAIT 218
+#define IDD_SHELL 220
+#define IDD_SEND_MSG 245
 
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)
 #endif
 
+// The variables editor.
 #define IDC_VAR_LIST_LABEL 1500
 #define IDC_VAR_LIST 1501
 #define IDC_VAR_ADD 1502
@@ -23,3 +36,75 @@
 #define IDC_VAR_CARD 1512
 #define IDC_VAR_EXTRA_LABEL 1513
 #define IDC_VAR_EXTRA 1514
+
+// What the command editors share: the explanation line and the variable picker with its "->".
+#define IDC_EXPLANATION 1520
+#define IDC_PICKER_LABEL 1521
+#define IDC_PICKER 1522
+#define IDC_PICKER_VARIABLES 1523
+
+// The prompt editors and the label editor.
+#define IDC_PROMPT_LABEL 1530
+#define IDC_PROMPT_TEXT 1531
+#define IDC_CHOICES_LABEL 1532
+#define IDC_CHOICES 1533
+#define IDC_MESSAGE_LABEL 1534
+#define IDC_MESSAGE 1535
+#define IDC_MESSAGE_MENU 1536
+#define IDC_YES_NO_GROUP 1537
+#define IDC_YES_LABEL 1538
+#define IDC_YES_VALUE 1539
+#define IDC_NO_LABEL 1540
+#define IDC_NO_VALUE 1541
+#define IDC_LABEL_NAME_LABEL 1542
+#define IDC_LABEL_NAME 1543
+
+// The jump editor: the radio button of condition c is IDC_JUMP_CONDITION + c.
+#define IDC_JUMP_IF_LABEL 1550
+#define IDC_JUMP_LEFT 1551
+#define IDC_JUMP_LEFT_MENU 1552
+#define IDC_JUMP_CONDITION 1553
+#define IDC_JUMP_RIGHT 1560
+#define IDC_JUMP_RIGHT_MENU 1561
+#define IDC_JUMP_MATCH_CASE 1562
+#define IDC_JUMP_GOTO_LABEL 1563
+#define IDC_JUMP_LABELS 1564
+
+// The registry editor: the radio button of kind k is IDC_REG_KIND + k.
+#define IDC_REG_KEY_LABEL 1570
+#define IDC_REG_KEY 1571
+#define IDC_REG_KEY_MENU 1572
+#define IDC_REG_VALUE_LABEL 1573
+#define IDC_REG_VALUE 1574
+#define IDC_REG_VALUE_MENU 1575
+#define IDC_REG_KIND 1576
+
+// The wait editor.
+#define IDC_WAIT_UNTIL_LABEL 1580
+#define IDC_WAIT_CONDITIONS 1581
+#define IDC_WAIT_PATH_LABEL 1582
+#define IDC_WAIT_PATH 1583
+#define IDC_WAIT_PATH_MENU 1584
+
+// The shell editor.
+#define IDC_SHELL_COMMAND_LINE_MODE 1590
+#define IDC_SHELL_COMMAND_LINE 1591
+#define IDC_SHELL_COMMAND_LINE_MENU 1592
+#define IDC_SHELL_COMMAND_MODE 1593
+#define IDC_SHELL_VERB_LABEL 1594
+#define IDC_SHELL_VERB 1595
+#define IDC_SHELL_FILE_LABEL 1596
+#define IDC_SHELL_FILE 1597
+#define IDC_SHELL_FILE_MENU 1598
+#define IDC_SHELL_PARAMETERS_LABEL 1599
+#define IDC_SHELL_PARAMETERS 1600
+#define IDC_SHELL_PARAMETERS_MENU 1601
+#define IDC_SHELL_HALT 1602
+
+// The message editor.
+#define IDC_MSG_TO_LABEL 1610
+#define IDC_MSG_TO 1611
+#define IDC_MSG_SUBJECT_LABEL 1612
+#define IDC_MSG_SUBJECT 1613
+#define IDC_MSG_TEXT_LABEL 1614
+#define IDC_MSG_TEXT 1615
