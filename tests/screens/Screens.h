@@ -26,6 +26,18 @@ void OpenVellCheckOutConditions(ScreenCamera& camera);
 void OpenVellAddConditions(ScreenCamera& camera);
 void OpenVellSetVariables(ScreenCamera& camera);
 
+// Vell's command editors, each opened by its command's edit.
+void OpenVellEditBoxEditor(ScreenCamera& camera);
+void OpenVellComboBoxEditor(ScreenCamera& camera);
+void OpenVellOkMsgBoxEditor(ScreenCamera& camera);
+void OpenVellYesNoBoxEditor(ScreenCamera& camera);
+void OpenVellLabelEditor(ScreenCamera& camera);
+void OpenVellJumpEditor(ScreenCamera& camera);
+void OpenVellRegistryEditor(ScreenCamera& camera);
+void OpenVellWaitEditor(ScreenCamera& camera);
+void OpenVellShellEditor(ScreenCamera& camera);
+void OpenVellSendMessageEditor(ScreenCamera& camera);
+
 // DVTaskAddIn's setup pages, each in the test host's setup frame of a new task.
 void OpenTaskMenuCommandPage(ScreenCamera& camera);
 void OpenTaskScriptPage(ScreenCamera& camera);

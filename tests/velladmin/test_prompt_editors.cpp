@@ -1,6 +1,10 @@
 // The prompt and label command editors driven headless through their commands' Cmd::Edit: the fields in and out,
-// Cancel, and the variable picker with its "->".
+// Cancel, the variable picker with its "->", and a label offered to the jump editor through the action editor.
 #include <gtest/gtest.h>
+#include "admin/ActionLabelNames.h"
+#include "admin/AdminIds.h"
+#include "admin/CEditActionDlg.h"
+#include "commands/ControlCommands.h"
 #include "commands/PromptCommands.h"
 #include "editors/EditorIds.h"
 #include "EditorFixture.h"
@@ -134,4 +138,145 @@ TEST(EditBoxEditor, TheArrowSelectsTheSameVariableAgain)
         EXPECT_EQ(afterArrow, c.afterArrow) << c.reason;
         EXPECT_EQ(command.variableName, c.afterArrow.enabled ? c.afterArrow.selected.c_str() : L"") << c.reason;
     }
+}
+
+TEST(ComboBoxEditor, TheChoicesOneALineAndSplitAgainOnOk)
+{
+    struct Case {
+        const char* reason;
+        std::vector<const wchar_t*> stored;
+        const wchar_t* shown;
+        const wchar_t* typed;  // null: left as shown
+        std::vector<std::wstring> choices;
+        const wchar_t* content;
+    } cases[] = {
+        {"joined by CR LF, none after the last", {L"x", L"y"}, L"x\r\ny", nullptr, {L"x", L"y"}, L"Finish = x | y | "},
+        {"blank lines dropped, others kept untrimmed", {}, L"", L"A\r\n\r\n  \r\nB ", {L"A", L"B "},
+         L"Finish = A | B  | "},
+        {"a LF CR pair breaks the line too, a lone CR or LF does not", {L"old"}, L"old", L"a\rb\n\rc\nd", {L"a\rb", L"c\nd"},
+         L"Finish = a\rb | c\nd | "},
+        {"no lines: no choices", {L"x"}, L"x", L"\r\n \t", {}, L"Finish = "},
+    };
+    for (const Case& c : cases) {
+        EditorFixture fixture;
+        fixture.AddVariable(L"Finish");
+        CmdComboBox& command = fixture.Make<CmdComboBox>();
+        command.variableName = L"Finish";
+        for (const wchar_t* choice : c.stored)
+            command.choices.AddTail(choice);
+        DialogDriver driver;
+        std::wstring shown;
+        driver.Then([&](HWND dialog) {
+            shown = DialogDriver::Text(dialog, IDC_CHOICES);
+            if (c.typed)
+                ::SetDlgItemTextW(dialog, IDC_CHOICES, c.typed);
+            ::SetDlgItemTextW(dialog, IDC_PROMPT_TEXT, L"Finish?");
+            DialogDriver::Press(dialog, IDOK);
+        });
+        ASSERT_TRUE(command.Edit(nullptr)) << c.reason;
+        EXPECT_EQ(shown, c.shown) << c.reason;
+        std::vector<std::wstring> choices;
+        for (POSITION position = command.choices.GetHeadPosition(); position;)
+            choices.push_back(command.choices.GetNext(position).GetString());
+        EXPECT_EQ(choices, c.choices) << c.reason;
+        EXPECT_EQ(command.prompt, L"Finish?") << c.reason;
+        EXPECT_EQ(command.GetContent(), c.content) << c.reason;
+    }
+}
+
+TEST(PromptEditors, MessageAndYesNoInAndOutAndCancelKeepsEverything)
+{
+    EditorFixture fixture;
+    fixture.AddVariable(L"Answer");
+    CmdOkMsgBox& message = fixture.Make<CmdOkMsgBox>();
+    message.message = L"old";
+    CmdYesNoBox& question = fixture.Make<CmdYesNoBox>();
+    question.prompt = L"Release?";
+    question.yesValue = L"1";
+    DialogDriver driver;
+    std::wstring messageShown;
+    std::vector<std::wstring> questionShown;
+    ComboState picker;
+    driver.Then([&](HWND dialog) {
+        messageShown = DialogDriver::Text(dialog, IDC_MESSAGE);
+        ::SetDlgItemTextW(dialog, IDC_MESSAGE, L"The file %filename%\r\nhas been generated");
+        DialogDriver::Press(dialog, IDOK);
+    }).Then([&](HWND dialog) {
+        questionShown = {DialogDriver::Text(dialog, IDC_PROMPT_TEXT), DialogDriver::Text(dialog, IDC_YES_VALUE),
+                         DialogDriver::Text(dialog, IDC_NO_VALUE)};
+        picker = ComboOf(dialog, IDC_PICKER);
+        ::SetDlgItemTextW(dialog, IDC_PROMPT_TEXT, L"Release\r\nnow?");
+        ::SetDlgItemTextW(dialog, IDC_YES_VALUE, L"yes");
+        ::SetDlgItemTextW(dialog, IDC_NO_VALUE, L"no");
+        DialogDriver::Press(dialog, IDOK);
+    }).Then([&](HWND dialog) {
+        ::SetDlgItemTextW(dialog, IDC_MESSAGE, L"changed");
+        DialogDriver::Press(dialog, IDCANCEL);
+    }).Then([&](HWND dialog) {
+        ::SetDlgItemTextW(dialog, IDC_YES_VALUE, L"changed");
+        DialogDriver::Press(dialog, IDCANCEL);
+    });
+    ASSERT_TRUE(message.Edit(nullptr));
+    ASSERT_TRUE(question.Edit(nullptr));
+    EXPECT_EQ(messageShown, L"old");
+    EXPECT_EQ(message.message, L"The file %filename%\r\nhas been generated");
+    EXPECT_EQ(message.GetContent(), L"The file %filename%  has been generated") << "line breaks become blanks";
+    EXPECT_EQ(questionShown, (std::vector<std::wstring>{L"Release?", L"1", L""}));
+    EXPECT_EQ(picker, (ComboState{{L"Answer"}, L"Answer", true})) << "an empty name offers the first variable";
+    EXPECT_EQ(question.variableName, L"Answer");
+    EXPECT_EQ(question.prompt, L"Release\r\nnow?");
+    EXPECT_EQ(question.yesValue, L"yes");
+    EXPECT_EQ(question.noValue, L"no");
+    EXPECT_EQ(question.GetContent(), L"Answer = yes || no");
+
+    EXPECT_FALSE(message.Edit(nullptr));
+    EXPECT_FALSE(question.Edit(nullptr));
+    EXPECT_EQ(message.message, L"The file %filename%\r\nhas been generated");
+    EXPECT_EQ(question.yesValue, L"yes");
+    EXPECT_EQ(question.GetContent(), L"Answer = yes || no");
+}
+
+TEST(LabelEditor, ANewLabelIsOfferedToTheJumpEditorAtOnceAndOnlyOnce)
+{
+    EditorFixture fixture;
+    fixture.action.SetName(L"Loop");
+    fixture.AddCommand(CmdLabelType, L"Start");
+    CEditActionDlg editor(fixture.action, false, fixture.host.Vault().Get(), nullptr);
+    const auto add = [](const wchar_t* type) {
+        return [type](HWND dialog) {
+            ChooseText(dialog, IDC_SELECT_TYPES, type);
+            DialogDriver::Press(dialog, IDOK);
+        };
+    };
+    const auto name = [](const wchar_t* label) {
+        return [label](HWND dialog) {
+            ::SetDlgItemTextW(dialog, IDC_LABEL_NAME, label);
+            DialogDriver::Press(dialog, IDOK);
+        };
+    };
+    DialogDriver driver;
+    std::vector<std::wstring> offered, namesAfterSecondLabel;
+    driver.Then([&](HWND dialog) {
+        DialogDriver::Click(dialog, IDC_COMMAND_ADD);
+        DialogDriver::Click(dialog, IDC_COMMAND_ADD);
+        DialogDriver::Click(dialog, IDC_COMMAND_ADD);
+        for (const CString& label : ActionLabelNames)
+            namesAfterSecondLabel.push_back(label.GetString());
+        DialogDriver::Press(dialog, IDOK);
+    })
+        .Then(add(L"Label"))
+        .Then(name(L"Loop"))
+        .Then(add(L"Jump"))
+        .Then([&](HWND dialog) {
+            offered = DialogDriver::ComboEntries(dialog, IDC_JUMP_LABELS);
+            ChooseText(dialog, IDC_JUMP_LABELS, L"Loop");
+            DialogDriver::Press(dialog, IDOK);
+        })
+        .Then(add(L"Label"))
+        .Then(name(L"Loop"));
+    ASSERT_EQ(editor.DoModal(), IDOK);
+    EXPECT_EQ(offered, (std::vector<std::wstring>{L"Loop", L"Start"}));
+    EXPECT_EQ(namesAfterSecondLabel, (std::vector<std::wstring>{L"Start", L"Loop"})) << "no second Loop";
+    EXPECT_EQ(fixture.Contents(), (std::vector<std::wstring>{L"Start", L"Loop", L"IF  ALWAYS  THEN GOTO Loop", L"Loop"}));
+    ActionLabelNames.clear();
 }

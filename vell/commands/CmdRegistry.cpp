@@ -1,9 +1,10 @@
-// The registry command: its archived fields and its run.
+// The registry command: its archived fields, its editing and its run.
 #include "commands/CmdRegistry.h"
 #include <cwchar>
 #include <string>
 #include "model/ActionData.h"
 #include "commands/CommandFailure.h"
+#include "editors/CRegistryDlg.h"
 #include "expand/VarHandler.h"
 #include "expand/VellRegistry.h"
 #include "VellText.h"
@@ -33,6 +34,26 @@ void CmdRegistry::Serialize(CArchive& ar)
         ar << keyPath << value << kind;
     else
         ar >> keyPath >> value >> kind;
+}
+
+bool CmdRegistry::Edit(HWND parent)
+{
+    CRegistryDlg dialog(keyPath, value, kind, m_owner, m_vault.Get(), parent);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    keyPath = dialog.m_keyPath;
+    value = dialog.m_value;
+    kind = dialog.m_kind;
+    m_content = keyPath;
+    m_content += L" : ";
+    m_content += value;
+    if (kind == 0)
+        m_content += TsText(44, L" (String)");
+    else if (kind == 1)
+        m_content += TsText(45, L" (Binary)");
+    else if (kind == 2)
+        m_content += TsText(46, L" (DWORD)");
+    return true;
 }
 
 bool CmdRegistry::Execute(ActionData& data)

@@ -5,6 +5,8 @@
 class CmdRegistry : public Cmd {
 public:
     explicit CmdRegistry(Action* owner) : Cmd(CmdRegistryType, owner) {}
+    // The registry editor; after OK the content is key path + " : " + value + the kind's name in brackets.
+    bool Edit(HWND parent) override;
     // Key path, value, kind.
     void Serialize(CArchive& ar) override;
     // Writes the expanded value at the expanded key path: as text (kind 0) or as a number (kind 2).

@@ -1,4 +1,4 @@
-// The shell command: its archived fields, the verb table, the shell request and the guard of the command interpreter.
+// The shell command: its archived fields, its editing, the verb table, the shell request and the guard of the command interpreter.
 #include <windows.h>
 #include <shellapi.h>
 #include <shlwapi.h>
@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "commands/CmdShell.h"
+#include "editors/CShellDlg.h"
 #include "model/ActionData.h"
 #include "expand/VarHandler.h"
 #include "PathText.h"
@@ -21,6 +22,24 @@ void CmdShell::Serialize(CArchive& ar)
         if (ReadArchiveVersion(ar) > 5)
             ar >> mode;
     }
+}
+
+bool CmdShell::Edit(HWND parent)
+{
+    CShellDlg dialog(verb, file, parameters, waitUntilDone, mode, m_owner, m_vault.Get(), parent);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    verb = dialog.m_verb;
+    file = dialog.m_file;
+    parameters = dialog.m_parameters;
+    waitUntilDone = dialog.m_halt;
+    mode = dialog.m_mode;
+    m_content = verb;
+    m_content += L" ";
+    m_content += file;
+    m_content += L" ";
+    m_content += parameters;
+    return true;
 }
 
 namespace {

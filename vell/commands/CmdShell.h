@@ -6,6 +6,8 @@
 class CmdShell : public Cmd {
 public:
     explicit CmdShell(Action* owner) : Cmd(CmdShellType, owner) {}
+    // The shell editor; after OK the content is verb + " " + file + " " + parameters.
+    bool Edit(HWND parent) override;
     // Verb, file, parameters, halt, then the mode, which archives of version 5 or less lack.
     void Serialize(CArchive& ar) override;
     // Hands the file to the shell with the verb; false when the shell refuses it or when a value

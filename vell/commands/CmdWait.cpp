@@ -1,6 +1,7 @@
-// The wait command: its archived fields, the waiting dialog and the polling of the condition.
+// The wait command: its archived fields, its editing, the waiting dialog and the polling of the condition.
 #include "commands/CmdWait.h"
 #include "commands/CommandPaths.h"
+#include "editors/CWaitDlg.h"
 #include "model/ActionData.h"
 #include "runtime/RunWaitDlg.h"
 #include "expand/VarHandler.h"
@@ -14,6 +15,28 @@ void CmdWait::Serialize(CArchive& ar)
         ar << path << condition;
     else
         ar >> path >> condition;
+}
+
+std::map<int, CString> CmdWait::ConditionTexts()
+{
+    return {{FileCreated, TsText(69, L"File is created")},
+            {FileDeleted, TsText(70, L"File is deleted")},
+            {RegistryValueSet, TsText(71, L"Registry value is set")}};
+}
+
+bool CmdWait::Edit(HWND parent)
+{
+    const std::map<int, CString> texts = ConditionTexts();
+    CWaitDlg dialog(path, condition, texts, m_owner, m_vault.Get(), parent);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    path = dialog.m_path;
+    condition = dialog.m_condition;
+    m_content = TsText(72, L"WAIT until ");
+    const auto text = texts.find(condition);
+    if (text != texts.end())
+        m_content += text->second;
+    return true;
 }
 
 namespace {

@@ -7,6 +7,8 @@ class CmdLabel : public Cmd {
 public:
     // The label name is the content text.
     explicit CmdLabel(Action* owner) : Cmd(CmdLabelType, owner) {}
+    // The label editor on the name; after OK the content is the name entered.
+    bool Edit(HWND parent) override;
 };
 
 class CmdAllDocuments : public Cmd {
@@ -70,6 +72,9 @@ public:
     };
 
     explicit CmdJump(Action* owner) : Cmd(CmdJumpType, owner) {}
+    // The jump editor; after OK the content reads "IF " left, condition, right[, " NO_CASE"] " THEN GOTO " label,
+    // or "IF  ALWAYS  THEN GOTO " label.
+    bool Edit(HWND parent) override;
     // Condition, label, left, right, ignore case.
     void Serialize(CArchive& ar) override;
     // When the condition holds, the next command is the one after the label; false when the

@@ -20,6 +20,9 @@ public:
 class CmdComboBox : public Cmd {
 public:
     explicit CmdComboBox(Action* owner) : Cmd(CmdComboBoxType, owner) {}
+    // The combo-box editor, which writes the choices on OK; after OK the content is the variable name + " = ",
+    // then each choice followed by " | ".
+    bool Edit(HWND parent) override;
     // Prompt, variable name, then the choices; loading appends the choices read.
     void Serialize(CArchive& ar) override;
     // Offers the expanded choices and stores the chosen one (empty after Cancel).
@@ -33,6 +36,8 @@ public:
 class CmdOkMsgBox : public Cmd {
 public:
     explicit CmdOkMsgBox(Action* owner) : Cmd(CmdOkMsgBoxType, owner) {}
+    // The message editor; after OK the content is the message with its line breaks as blanks.
+    bool Edit(HWND parent) override;
     void Serialize(CArchive& ar) override;
     // Shows the expanded message.
     bool Execute(ActionData& data) override;
@@ -43,6 +48,8 @@ public:
 class CmdYesNoBox : public Cmd {
 public:
     explicit CmdYesNoBox(Action* owner) : Cmd(CmdYesNoBoxType, owner) {}
+    // The yes-no editor; after OK the content is the variable name + " = " + YES value + " || " + NO value.
+    bool Edit(HWND parent) override;
     // Prompt, variable name, YES value, NO value.
     void Serialize(CArchive& ar) override;
     // Asks yes or no and stores the YES or the NO value as configured.
