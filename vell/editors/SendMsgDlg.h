@@ -17,7 +17,8 @@ public:
 
 protected:
     BOOL OnInitDialog() override;
-    // A change of the selection: "OK" is enabled while an entry is selected.
+    // A change of the list's selection (LBN_SELCHANGE has the code of CBN_SELCHANGE): "OK" is enabled while an
+    // entry is selected.
     void OnComboSelChange(int id) override;
     void OnOK() override;
 
