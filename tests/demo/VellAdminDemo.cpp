@@ -1,6 +1,6 @@
 // The Vell administration part of the demo: the registered Vell opens "Administrate actions" on its menu command;
 // an administrator adds an action in the action editor (a menu command and a check-in condition, a block with a
-// cancel command, a variable), saves it with OK, and the action then runs on its check-in and its menu command.
+// cancel command, a jump over a message box to a label, a variable), saves it with OK, and the action then runs on its check-in and its menu command.
 // The dialogs are answered as the tests answer them: each gets its controls set and its buttons pressed.
 #include <windows.h>
 #include <memory>
@@ -69,6 +69,30 @@ void QueueAnswers(DialogDriver& driver, HWND& admin, HWND& editor)
     });
     driver.Then([&](HWND picker) {
         Pick(picker, CmdEndAllDocumentsType);
+        PostClick(editor, IDC_COMMAND_ADD);
+    });
+    driver.Then([&](HWND picker) { Pick(picker, CmdJumpType); });
+    driver.Then([&](HWND jump) {
+        Print(L"  \"" + Caption(jump) + L"\": if %NameOfSelectedFile% = bracket.dvxprt then goto label \"Done\"; OK");
+        SetDlgItemTextW(jump, IDC_JUMP_LEFT, L"%NameOfSelectedFile%");
+        SendDlgItemMessageW(jump, IDC_JUMP_CONDITION + 1, BM_CLICK, 0, 0);
+        SetDlgItemTextW(jump, IDC_JUMP_RIGHT, L"bracket.dvxprt");
+        SetDlgItemTextW(jump, IDC_JUMP_LABELS, L"Done");
+        DialogDriver::Press(jump, IDOK);
+        PostClick(editor, IDC_COMMAND_ADD);
+    });
+    driver.Then([&](HWND picker) { Pick(picker, CmdOkMsgBoxType); });
+    driver.Then([&](HWND message) {
+        Print(L"  \"" + Caption(message) + L"\": \"%NameOfSelectedFile% stays out of the vault\"; OK");
+        SetDlgItemTextW(message, IDC_MESSAGE, L"%NameOfSelectedFile% stays out of the vault");
+        DialogDriver::Press(message, IDOK);
+        PostClick(editor, IDC_COMMAND_ADD);
+    });
+    driver.Then([&](HWND picker) { Pick(picker, CmdLabelType); });
+    driver.Then([&](HWND label) {
+        Print(L"  \"" + Caption(label) + L"\": \"Done\"; OK");
+        SetDlgItemTextW(label, IDC_LABEL_NAME, L"Done");
+        DialogDriver::Press(label, IDOK);
         PostClick(editor, IDC_VARIABLES);
     });
     driver.Then([&](HWND variables) {

@@ -2,7 +2,6 @@
 #include <windows.h>
 #include <wrl/client.h>
 #include <cstdio>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,8 +9,6 @@
 #include "commands/CmdRegistry.h"
 #include "commands/ControlCommands.h"
 #include "commands/PromptCommands.h"
-#include "editors/EditorIds.h"
-#include "AfxModuleState.h"
 #include "RecordArrays.h"
 #include "Demo.h"
 #include "QorHostTypeLib.h"
@@ -32,39 +29,7 @@ std::wstring StampValue()
     return text;
 }
 
-// What the administrator types into the command editor that opens: the hook gives it the editor's window at its
-// opening, then the editor is closed with OK.
-thread_local const std::function<void(HWND)>* t_typing = nullptr;
-
-LRESULT CALLBACK AnswerEditor(int code, WPARAM wParam, LPARAM lParam)
-{
-    const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
-    if (code == HC_ACTION && t_typing && sent->message == WM_INITDIALOG &&
-        !(GetWindowLongW(sent->hwnd, GWL_STYLE) & WS_CHILD)) {
-        try {
-            (*t_typing)(sent->hwnd);
-        } catch (...) {
-            Print(L"  the typing into the editor failed");
-        }
-        PostMessageW(sent->hwnd, WM_COMMAND, IDOK, 0);
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-// Edits the command in its editor as an administrator would, typing with `typing`; prints the content it made.
-void EditAsAdministrator(Cmd& command, const std::function<void(HWND)>& typing)
-{
-    t_typing = &typing;
-    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROCRET, AnswerEditor, nullptr, GetCurrentThreadId());
-    const bool edited = command.Edit(nullptr);
-    UnhookWindowsHookEx(hook);
-    t_typing = nullptr;
-    Print(L"  " + std::wstring(command.GetName().GetString()) + L" made in its editor" + (edited ? L": " : L" failed: ") +
-          command.GetContent().GetString());
-}
-
-// "Stamp": its menu command and after every check-in it writes who ran it on which file and shows it, unless the
-// file is scratch.tmp: the jump, the message box and the label are made in their editors.
+// "Stamp": its menu command and after every check-in it writes who ran it on which file and shows it.
 // "Guard": before a check-in of a .tmp file it tells the host to cancel.
 bool StoreActions(IQorVault* vault)
 {
@@ -80,24 +45,9 @@ bool StoreActions(IQorVault* vault)
     write->value = L"%NameOfSelectedFile% in %NameOfCurrentFolder% by %NameOfLoggedInUser%";
     write->kind = 0;
     stamp->commands.AddTail(std::move(write));
-    // The editors' templates are linked into this program.
-    AfxSetResourceHandle(GetModuleHandleW(nullptr));
-    std::unique_ptr<CmdJump> skip(new CmdJump(stamp.get()));
-    EditAsAdministrator(*skip, [](HWND editor) {
-        SetDlgItemTextW(editor, IDC_JUMP_LEFT, L"%NameOfSelectedFile%");
-        SendDlgItemMessageW(editor, IDC_JUMP_CONDITION + CmdJump::Equal, BM_CLICK, 0, 0);
-        SetDlgItemTextW(editor, IDC_JUMP_RIGHT, L"scratch.tmp");
-        SetDlgItemTextW(editor, IDC_JUMP_LABELS, L"Done");
-    });
-    stamp->commands.AddTail(std::move(skip));
     std::unique_ptr<CmdOkMsgBox> show(new CmdOkMsgBox(stamp.get()));
-    EditAsAdministrator(*show, [](HWND editor) {
-        SetDlgItemTextW(editor, IDC_MESSAGE, L"Stamped %NameOfSelectedFile% (version %CurrentVersionOfFile%)");
-    });
+    show->message = L"Stamped %NameOfSelectedFile% (version %CurrentVersionOfFile%)";
     stamp->commands.AddTail(std::move(show));
-    std::unique_ptr<CmdLabel> done(new CmdLabel(stamp.get()));
-    EditAsAdministrator(*done, [](HWND editor) { SetDlgItemTextW(editor, IDC_LABEL_NAME, L"Done"); });
-    stamp->commands.AddTail(std::move(done));
     store.actions.AddTail(std::move(stamp));
 
     std::unique_ptr<Action> guard(new Action);
@@ -170,7 +120,7 @@ int RunVellDemo()
         return 1;
     }
     Print(L"Stored in the dictionary \"VellAddInDict\": Stamp (menu Demo\\Stamp and after a check-in: writes "
-          L"HKCU\\Software\\Dravex\\VellDemo\\LastRun and shows a message but for scratch.tmp) and Guard (before a check-in of *.tmp: "
+          L"HKCU\\Software\\Dravex\\VellDemo\\LastRun and shows a message) and Guard (before a check-in of *.tmp: "
           L"cancel)");
 
     CLSID clsid{};
