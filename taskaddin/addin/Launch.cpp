@@ -2,6 +2,7 @@
 #include <wrl/client.h>
 #include "addin/CDVTaskAddIn.h"
 #include "ComOwners.h"
+#include "setup/CSelectionDlg.h"
 
 using Microsoft::WRL::ComPtr;
 
@@ -32,10 +33,25 @@ HRESULT CDVTaskAddIn::Launch(IQorVault* vault, QorCmd* cmd, SAFEARRAY** items)
     if (FAILED(hr))
         return hr;
 
-    // The dialogs that a launch may need answer E_NOTIMPL until they are built: the file selection when the
-    // host gives no file, the run-time conversion page of a convert task and the print dialog.
-    if (!HasItems(*items))
-        return E_NOTIMPL;
+    // A launch on no file asks the user for files and folders first; a cancelled choice cancels the launch.
+    if (!HasItems(*items)) {
+        ComPtr<IQorVaultExtended> extended = QueryAs<IQorVaultExtended>(vault);
+        if (!extended)
+            return E_NOINTERFACE;
+        CSelectionDlg selection(extended.Get(), taskName.Text(),
+                                reinterpret_cast<HWND>(static_cast<LONG_PTR>(cmd->window)));
+        if (selection.DoModal() == IDOK) {
+            hr = selection.GetSelection(items);
+            if (FAILED(hr))
+                return hr;
+            cmd->cancel = 0;
+        } else {
+            cmd->cancel = -1;
+        }
+    }
+
+    // The dialogs that a launch may still need answer E_NOTIMPL until they are built: the run-time conversion
+    // page of a convert task and the print dialog.
     if (m_taskKind == ConvertTaskKind)
         return E_NOTIMPL;
     if (m_taskKind == PrintTaskKind && cmd->cancel == 0)

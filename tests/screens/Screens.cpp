@@ -38,5 +38,6 @@ const Screen AllScreens[] = {
     {L"task-assembly-template-page", OpenTaskAssemblyTemplatePage},
     {L"task-assembly-template-run-time", OpenTaskAssemblyTemplateRunTime},
     {L"task-part-template-page", OpenTaskPartTemplatePage},
+    {L"task-selection-dialog", OpenTaskSelectionDialog},
     {nullptr, nullptr},
 };

@@ -58,3 +58,4 @@ void OpenTaskOptionsVRML(ScreenCamera& camera);
 void OpenTaskAssemblyTemplatePage(ScreenCamera& camera);
 void OpenTaskAssemblyTemplateRunTime(ScreenCamera& camera);
 void OpenTaskPartTemplatePage(ScreenCamera& camera);
+void OpenTaskSelectionDialog(ScreenCamera& camera);

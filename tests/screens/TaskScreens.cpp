@@ -6,8 +6,25 @@
 #include "TaskSetupFrame.h"
 #include "TestHost.h"
 #include "setup/CScriptPageDlg.h"
+#include "setup/CSelectionDlg.h"
+#include "setup/SetupPageIds.h"
 
 namespace {
+
+// The file selection with the adds a user makes at once: a file and a folder, browsed through the test host.
+class FilledSelectionDlg : public CSelectionDlg {
+public:
+    using CSelectionDlg::CSelectionDlg;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        const BOOL result = CSelectionDlg::OnInitDialog();
+        ::PostMessageW(m_hWnd, WM_COMMAND, IDC_SELECTION_ADD_FILES, 0);
+        ::PostMessageW(m_hWnd, WM_COMMAND, IDC_SELECTION_ADD_FOLDER, 0);
+        return result;
+    }
+};
 
 // Opens the setup frame of a new task of the kind on the registered add-in and photographs it on the page.
 void ShootSetupPage(ScreenCamera& camera, int kind, size_t page, const wchar_t* script = nullptr)
@@ -59,4 +76,20 @@ void OpenTaskScriptDialog(ScreenCamera&)
     CScriptPageDlg dialog(false, 1);
     if (SUCCEEDED(dialog.LoadSettings(properties.Get())))
         dialog.DoModal();
+}
+
+void OpenTaskSelectionDialog(ScreenCamera&)
+{
+    testhost::TempFolder root;
+    testhost::TestHost host(root.Path());
+    const long parts = host.Model().AddFolder(testhost::VaultModel::RootFolderId, L"Parts");
+    const long drawings = host.Model().AddFolder(testhost::VaultModel::RootFolderId, L"Drawings");
+    const long bracket = host.Model().AddFile(parts, L"bracket.dvxprt", "part");
+    host.AnswerBrowseForFiles({host.Model().FilePath(bracket)});
+    host.AnswerBrowseForFolder(drawings);
+    Microsoft::WRL::ComPtr<IQorVaultExtended> vault;
+    if (FAILED(host.Vault().As(&vault)))
+        return;
+    FilledSelectionDlg dialog(vault.Get(), L"Release parts", nullptr);
+    dialog.DoModal();
 }

@@ -162,7 +162,6 @@ TEST_F(Launch, WhatAStartNeedsAndWhatStopsIt)
         bool written;  // a selection list is written
         const char* reason;
     } cases[] = {
-        {3, false, 0, nullptr, E_NOTIMPL, false, "without files the file selection is needed, which is not built yet"},
         {1, true, 0, nullptr, E_NOTIMPL, false, "a convert task needs its run-time conversion page, not built yet"},
         {2, true, 0, nullptr, E_NOTIMPL, false, "a print task needs the print dialog, not built yet"},
         {3, true, 0, L"IQorTaskInstance::GetValue", E_ACCESSDENIED, false, "the task kind cannot be read"},
