@@ -1,14 +1,10 @@
 // A launch on no file: the file selection dialog, answered as a user would, and what the launch makes of the choice.
 #include <gtest/gtest.h>
 #include "CAtlDllModule.h"
-#include "CComObject.h"
 #include "DialogDriver.h"
-#include "HostTestFixture.h"
-#include "HostedAddIn.h"
 #include "MessageBoxAnswers.h"
-#include "QorHostTypeLib.h"
+#include "SetupFixture.h"
 #include "TaskLaunchFrame.h"
-#include "addin/CDVTaskAddIn.h"
 #include "setup/CSelectionDlg.h"
 #include "setup/SetupPageIds.h"
 
@@ -20,14 +16,11 @@ namespace {
 
 CAtlDllModule testModule(nullptr, LIBID_DVTaskAddInLib);
 
-class Selection : public HostTestFixture {
+class Selection : public SetupFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(RegisterQorHostTypeLib(), S_OK);
-        ASSERT_EQ(CComObject<CDVTaskAddIn>::CreateInstance(&addIn), S_OK);
-        addIn->AddRef();
-        hosted = std::make_unique<testhost::HostedAddIn>(host, ComPtr<IQorAddIn5>(addIn));
+        SetupFixture::SetUp();
         parts = host.Model().AddFolder(testhost::VaultModel::RootFolderId, L"Parts");
         bracket = host.Model().AddFile(parts, L"bracket.dvxprt", "part");
         frame = host.Model().AddFile(parts, L"frame.dvxasm", "assembly");
@@ -35,11 +28,6 @@ protected:
         TaskRecord& setup = host.AddTask(L"Release parts");
         setup.values[L"__type"] = HostVariant::Int(3);
         instance = &host.AddTaskInstance(setup);
-    }
-    void TearDown() override
-    {
-        hosted.reset();
-        addIn->Release();
     }
     std::wstring PathOf(long fileId) { return host.Model().FilePath(fileId); }
     static int Rows(HWND dialog) { return ListView_GetItemCount(GetDlgItem(dialog, IDC_SELECTION_LIST)); }
@@ -50,8 +38,6 @@ protected:
         return text;
     }
 
-    CComObject<CDVTaskAddIn>* addIn = nullptr;
-    std::unique_ptr<testhost::HostedAddIn> hosted;
     long parts = 0, bracket = 0, frame = 0;
     TaskRecord* instance = nullptr;
     DialogDriver driver;
