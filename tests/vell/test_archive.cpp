@@ -377,22 +377,3 @@ TEST(HexStringFile, SeekBoundsAndFileOperations)
     EXPECT_THROW(file.SetFilePath(nullptr), CInvalidArgException);
 }
 
-TEST(HexStringFile, ReserveKeepsBytesLengthAndPosition)
-{
-    HexStringFile file;
-    const BYTE data[] = {1, 2, 3};
-    file.Write(data, 3);
-    file.Reserve(1u << 20);
-    EXPECT_EQ(file.GetLength(), 3u);
-    EXPECT_EQ(file.GetPosition(), 3u);
-    file.Write(data, 3);
-    EXPECT_TRUE(file.ToHexString() == L"010203010203");
-    file.Reserve(2);
-    EXPECT_EQ(FileBytes(file), (Bytes{1, 2, 3, 1, 2, 3})) << "a smaller reserve changes nothing";
-    try {
-        file.Reserve(0x100000000ull);
-        ADD_FAILURE() << "a reserve beyond 4 GB";
-    } catch (const CFileException& e) {
-        EXPECT_EQ(e.m_cause, CFileException::diskFull);
-    }
-}

@@ -129,12 +129,6 @@ void HexStringFile::SetLength(ULONGLONG length)
     m_length = newLength;
 }
 
-void HexStringFile::Reserve(ULONGLONG capacity)
-{
-    if (capacity > UINT_MAX || (capacity > m_capacity && !Grow(static_cast<UINT>(capacity))))
-        throw CFileException(CFileException::diskFull, 0, m_strFileName);
-}
-
 void HexStringFile::SetFilePath(const wchar_t* path)
 {
     if (!path)

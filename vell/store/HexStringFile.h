@@ -30,10 +30,6 @@ public:
     void Close() override {}
     void Abort() override {}
 
-    // Makes room for capacity bytes in all, so that writing them copies nothing; CFileException(diskFull)
-    // when memory runs out.
-    void Reserve(ULONGLONG capacity);
-
     // A new file with a copy of the bytes, length, position, capacity, flags and name.
     std::unique_ptr<HexStringFile> Duplicate() const;
 
