@@ -96,3 +96,54 @@ bool TaskValueBooleanWord(const VARIANT& value)
 {
     return V_BOOL(&value) != 0;
 }
+
+namespace {
+
+// A read of the value converted to T; false and `value` left when absent.
+template <class T, class Convert>
+bool GetConverted(IUnknown* taskObject, const wchar_t* name, T& value, Convert convert)
+{
+    ScopedVariant stored;
+    if (!GetTaskValue(taskObject, name, stored.put()))
+        return false;
+    value = convert(stored.get());
+    return true;
+}
+
+}  // namespace
+
+bool GetTaskInteger(IUnknown* taskObject, const wchar_t* name, LONG& value)
+{
+    return GetConverted(taskObject, name, value, TaskValueInteger);
+}
+
+bool GetTaskText(IUnknown* taskObject, const wchar_t* name, std::wstring& value)
+{
+    return GetConverted(taskObject, name, value, TaskValueText);
+}
+
+bool GetTaskBoolean(IUnknown* taskObject, const wchar_t* name, bool& value)
+{
+    return GetConverted(taskObject, name, value, TaskValueBoolean);
+}
+
+void SetTaskInteger(IUnknown* taskObject, const wchar_t* name, LONG value)
+{
+    VARIANT number;
+    VariantInit(&number);
+    number.vt = VT_I4;
+    number.lVal = value;
+    SetTaskValue(taskObject, name, number);
+}
+
+void SetTaskText(IUnknown* taskObject, const wchar_t* name, const std::wstring& value)
+{
+    const ScopedBstr copy(value);
+    if (!copy.get())
+        ThrowComError(E_OUTOFMEMORY, L"Out of memory.");
+    VARIANT text;
+    VariantInit(&text);
+    text.vt = VT_BSTR;
+    text.bstrVal = copy.get();
+    SetTaskValue(taskObject, name, text);
+}

@@ -14,6 +14,15 @@ bool GetTaskValue(IUnknown* taskObject, const wchar_t* name, VARIANT* value);
 // Writes a copy of `value` under `name` on the task object chosen as by GetTaskValue; raises as it does.
 void SetTaskValue(IUnknown* taskObject, const wchar_t* name, const VARIANT& value);
 
+// The typed forms of the two accessors, as the conversion pages use them: a read gives false and leaves
+// `value` when absent, else the value converted as below; a write stores VT_I4 or VT_BSTR. They raise as
+// GetTaskValue and SetTaskValue do, and a failed conversion raises its code.
+bool GetTaskInteger(IUnknown* taskObject, const wchar_t* name, LONG& value);
+bool GetTaskText(IUnknown* taskObject, const wchar_t* name, std::wstring& value);
+bool GetTaskBoolean(IUnknown* taskObject, const wchar_t* name, bool& value);
+void SetTaskInteger(IUnknown* taskObject, const wchar_t* name, LONG value);
+void SetTaskText(IUnknown* taskObject, const wchar_t* name, const std::wstring& value);
+
 // The conversion on read: a value of the wanted type is used as it is; any other is changed with
 // VariantChangeType, and a failing change raises the COM failure of its code.
 std::wstring TaskValueText(const VARIANT& value);
