@@ -77,6 +77,11 @@ public:
     HRESULT Run(IQorVault* vault, QorCmd* cmd, SAFEARRAY** items);
     HRESULT Launch(IQorVault* vault, QorCmd* cmd, SAFEARRAY** items);
     HRESULT SaveLaunchPage(IQorVault* vault, QorCmd* cmd);
+    // A convert task's launch: makes the run-time conversion page hidden on the host's window, writes the
+    // selection list, loads the page for the chosen files' kinds and hands it to the host when the user may
+    // change a setting (window, "Conversion Settings", this object). The page stays for the save; a failure
+    // deletes it and is returned.
+    HRESULT OfferConversionPage(IQorVault* vault, IQorTaskInstance* instance, QorCmd* cmd, SAFEARRAY* items);
 
     // Writes the task's explorer menu command from the menu command page: one record (the id, the caption or
     // "Execute Script" when empty, the flags 16385, the status-bar text) while its box is ticked, else none.

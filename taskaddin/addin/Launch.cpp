@@ -1,8 +1,14 @@
-// CDVTaskAddIn::Launch and SaveLaunchPage: a task started on files records them in its instance.
+// CDVTaskAddIn::Launch and SaveLaunchPage: a task started on files records them in its instance; a convert
+// task hands the host its run-time conversion page when the user may change a setting, and saves it.
 #include <wrl/client.h>
 #include "addin/CDVTaskAddIn.h"
+#include "ComFailure.h"
 #include "ComOwners.h"
+#include "cad/AddInText.h"
+#include "run/SelectedDocKinds.h"
+#include "setup/CConversionSettingsPageDlg.h"
 #include "setup/CSelectionDlg.h"
+#include "setup/SetupPageIds.h"
 
 using Microsoft::WRL::ComPtr;
 
@@ -50,12 +56,14 @@ HRESULT CDVTaskAddIn::Launch(IQorVault* vault, QorCmd* cmd, SAFEARRAY** items)
         }
     }
 
-    // The dialogs that a launch may still need answer E_NOTIMPL until they are built: the run-time conversion
-    // page of a convert task and the print dialog.
-    if (m_taskKind == ConvertTaskKind)
-        return E_NOTIMPL;
+    // The print dialog that a print launch needs answers E_NOTIMPL until it is built.
     if (m_taskKind == PrintTaskKind && cmd->cancel == 0)
         return E_NOTIMPL;
+    if (m_taskKind == ConvertTaskKind) {
+        hr = OfferConversionPage(vault, instance.Get(), cmd, *items);
+        if (FAILED(hr))
+            return hr;
+    }
 
     // The chosen files become the instance's selection list.
     if (cmd->cancel != 0)
@@ -77,6 +85,46 @@ HRESULT CDVTaskAddIn::SaveLaunchPage(IQorVault*, QorCmd* cmd)
     ComPtr<IQorTaskInstance> instance;
     if (!cmd->taskObject || FAILED(cmd->taskObject->QueryInterface(IID_PPV_ARGS(&instance))) || !instance)
         return E_POINTER;
-    // Only a convert task hands the host a page at launch: its run-time conversion page, not built yet.
-    return m_taskKind == ConvertTaskKind ? E_NOTIMPL : S_OK;
+    if (m_taskKind != ConvertTaskKind)
+        return S_OK;
+    // Only the page of a launch that succeeded on this object, still on its window, can be saved.
+    if (!m_conversionSettingsPage || !::IsWindow(m_conversionSettingsPage->GetSafeHwnd()))
+        return E_UNEXPECTED;
+    return m_conversionSettingsPage->SaveSettings(instance.Get());
+}
+
+HRESULT CDVTaskAddIn::OfferConversionPage(IQorVault* vault, IQorTaskInstance* instance, QorCmd* cmd,
+                                          SAFEARRAY* items)
+{
+    HRESULT hr = S_OK;
+    try {
+        ComPtr<IQorVaultExtended> extended;
+        ThrowIfFailed(vault->QueryInterface(IID_PPV_ARGS(&extended)), L"The vault could not be queried.");
+        HWND host = reinterpret_cast<HWND>(static_cast<LONG_PTR>(cmd->window));
+        m_conversionSettingsPage.reset(new CConversionSettingsPageDlg(extended.Get(), instance, true, host));
+        // The page is made hidden; the host shows it when it takes it.
+        if (!m_conversionSettingsPage->Create(IDD_CONVERSION_SETTINGS, host))
+            ThrowComError(HRESULT_FROM_WIN32(GetLastError()), L"The conversion settings page could not be created.");
+
+        TaskSourceFiles files;
+        m_fileList.CollectFiles(vault, instance, items, files, false);
+        hr = m_fileList.WriteList(instance, 0, &files);
+        if (SUCCEEDED(hr))
+            hr = m_conversionSettingsPage->LoadSettings(instance, SelectedDocKinds(files));
+        if (SUCCEEDED(hr) && m_conversionSettingsPage->HasChangeableSettings()) {
+            // The host adopts the text and the reference; the fields' old values stay the host's.
+            const std::wstring caption = AddInText(19, L"Conversion Settings");
+            cmd->text = SysAllocStringLen(caption.c_str(), static_cast<UINT>(caption.size()));
+            cmd->window = static_cast<long>(reinterpret_cast<LONG_PTR>(m_conversionSettingsPage->GetSafeHwnd()));
+            IDispatch* self = nullptr;
+            static_cast<IDVTaskAddIn*>(this)->QueryInterface(IID_PPV_ARGS(&self));
+            cmd->taskObject = self;
+        }
+    } catch (const _com_error& e) {
+        hr = e.Error();
+    }
+    // A page of a launch that failed is never saved.
+    if (FAILED(hr))
+        m_conversionSettingsPage.reset();
+    return hr;
 }

@@ -6,6 +6,7 @@
 #include "addin/CDVTaskAddIn.h"
 #include "cad/AddInText.h"
 #include "ComFailure.h"
+#include "setup/CConversionSettingsPageDlg.h"
 #include "setup/CMenuCommandDlg.h"
 #include "setup/CScriptPageDlg.h"
 #include "setup/SetupPageIds.h"
@@ -76,7 +77,7 @@ void CDVTaskAddIn::DestroyPages()
     m_menuCommandPage.reset();
 }
 
-HRESULT CDVTaskAddIn::CreateSetupPages(IQorVault*, QorCmd* cmd)
+HRESULT CDVTaskAddIn::CreateSetupPages(IQorVault* vault, QorCmd* cmd)
 {
     ComPtr<IQorTaskProperties> properties = TaskProperties(cmd->taskObject);
     if (!properties)
@@ -97,6 +98,15 @@ HRESULT CDVTaskAddIn::CreateSetupPages(IQorVault*, QorCmd* cmd)
         m_menuCommandPage.reset(new CMenuCommandDlg(m_taskKind));
         pages.push_back({AddInText(129, L"Menu Command"), CreatePage(*m_menuCommandPage, IDD_MENU_COMMAND, host)});
         m_menuCommandPage->LoadSettings(properties.Get());
+        if (m_taskKind == ConvertTaskKind) {
+            ComPtr<IQorVaultExtended> extended;
+            if (vault)
+                vault->QueryInterface(IID_PPV_ARGS(&extended));
+            m_conversionSettingsPage.reset(new CConversionSettingsPageDlg(extended.Get(), properties.Get(), false, nullptr));
+            pages.push_back({AddInText(19, L"Conversion Settings"),
+                             CreatePage(*m_conversionSettingsPage, IDD_CONVERSION_SETTINGS, host)});
+            m_conversionSettingsPage->LoadSettings(properties.Get(), 0);
+        }
         if (HasScriptPage(m_taskKind)) {
             // The page loads its members before its window is made, and shows them when it is.
             m_scriptPage.reset(new CScriptPageDlg(true, ScriptTaskKind));
@@ -126,7 +136,8 @@ HRESULT CDVTaskAddIn::SaveSetupPages(IQorVault*, QorCmd* cmd)
     if (!IsExactlyOk(cmd->text))
         return S_OK;
     // Only the pages of a setup the host took, still on their windows, can be saved.
-    if (!IsLive(m_menuCommandPage.get()) || (HasScriptPage(m_taskKind) && !IsLive(m_scriptPage.get())))
+    if (!IsLive(m_menuCommandPage.get()) || (HasScriptPage(m_taskKind) && !IsLive(m_scriptPage.get())) ||
+        (m_taskKind == ConvertTaskKind && !IsLive(m_conversionSettingsPage.get())))
         return E_UNEXPECTED;
     ComPtr<IQorTaskProperties> properties = TaskProperties(cmd->taskObject);
     if (!properties)
@@ -140,7 +151,9 @@ HRESULT CDVTaskAddIn::SaveSetupPages(IQorVault*, QorCmd* cmd)
         cmd->text = AllocText(AddInText(129, L"Menu Command"));
         return S_OK;
     }
-    // The script page of every kind that has one; its result is not the command's.
+    // The kind's own page; its result is not the command's.
+    if (m_taskKind == ConvertTaskKind)
+        m_conversionSettingsPage->SaveSettings(properties.Get());
     if (HasScriptPage(m_taskKind))
         m_scriptPage->SaveSettings(properties.Get());
     return SaveMenuCommand(properties.Get(), m_taskKind);

@@ -1,10 +1,13 @@
-// RegisterPathPlaceholders, RegisterVariablePatterns and ReplaceVaultRootPrefix on a Markedit pattern edit.
+// RegisterPathPlaceholders, RegisterVariablePatterns, ReplaceVaultRootPrefix and MakeOutputPathExample on a
+// Markedit pattern edit.
 #include "setup/PathPatterns.h"
 #include "ComOwners.h"
 #include "Markedit.h"
 #include "cad/AddInText.h"
+#include "run/OutputPathExample.h"
 #include "run/PathPlaceholders.h"
 #include "run/VaultRootPrefix.h"
+#include "setup/CConversionSettingsPageDlg.h"
 #include "setup/VarMenuHelper.h"
 
 void RegisterPathPlaceholders(Blob& edit)
@@ -32,4 +35,10 @@ void ReplaceVaultRootPrefix(Blob& edit, IQorVault* vault)
     std::wstring text = edit.moGetText().GetString();
     if (ReplaceVaultRootPrefix(text, root.Text()))
         edit.mvSetText(text.c_str());
+}
+
+std::wstring MakeOutputPathExample(Blob& edit, IQorVault* vault, const CConversionSettingsPageDlg& page)
+{
+    return MakeOutputPathExample(edit.moGetText().GetString(), vault, page.SelectedFormatCode(),
+                                 page.SelectedFormatCaption());
 }

@@ -1,4 +1,5 @@
-// The output path markers in a pattern edit: the placeholders, the vault's variables, and the vault root rewrite.
+// The output path markers in a pattern edit: the placeholders, the vault's variables, the vault root rewrite and
+// the example line.
 #pragma once
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "QorHost.h"
 
 class Blob;
+class CConversionSettingsPageDlg;
 
 // Registers the nine placeholders in their table order, each highlighted and offered in the insert menu under
 // its caption.
@@ -16,3 +18,6 @@ void RegisterVariablePatterns(Blob& edit, const std::vector<std::wstring>& names
 // Rewrites a vault root typed at the start of the edit's text into "<VaultPath>" and sets the text again
 // when that changed it; nothing when the vault cannot give its root.
 void ReplaceVaultRootPrefix(Blob& edit, IQorVault* vault);
+// The "Example:" line of the edit's template for the format selected on the conversion settings page (see
+// run/OutputPathExample.h); raises E_POINTER for a null vault.
+std::wstring MakeOutputPathExample(Blob& edit, IQorVault* vault, const CConversionSettingsPageDlg& page);

@@ -32,6 +32,22 @@
 #define IDC_SCRIPT_KIND 2026
 #define IDC_SCRIPT_RESET 2027
 
+// Conversion settings page (2100-2139).
+#define IDD_CONVERSION_SETTINGS 105
+#define IDC_CONV_FORMAT_LABEL 2100
+#define IDC_CONV_FORMAT 2101
+#define IDC_CONV_OPTIONS 2102
+#define IDC_CONV_PATH_LABEL 2103
+#define IDC_CONV_PATH 2104
+#define IDC_CONV_INSERT 2105
+#define IDC_CONV_EXAMPLE 2106
+#define IDC_CONV_CONF_TABS 2107
+#define IDC_CONV_ASM_TABS 2108
+#define IDC_CONV_REFS_GROUP 2109
+#define IDC_CONV_REFS_AS_BUILT 2110
+#define IDC_CONV_REFS_LATEST 2111
+#define IDC_CONV_REFS_ALLOW 2112
+
 // 3D PDF template pages (2300-2399): the assembly page's controls from 2300, the part page's from 2340, each at
 // the same offset from its first id.
 #define IDD_ASM_TEMPLATE 215

@@ -162,14 +162,12 @@ TEST_F(Launch, WhatAStartNeedsAndWhatStopsIt)
         bool written;  // a selection list is written
         const char* reason;
     } cases[] = {
-        {1, true, 0, nullptr, E_NOTIMPL, false, "a convert task needs its run-time conversion page, not built yet"},
         {2, true, 0, nullptr, E_NOTIMPL, false, "a print task needs the print dialog, not built yet"},
         {3, true, 0, L"IQorTaskInstance::GetValue", E_ACCESSDENIED, false, "the task kind cannot be read"},
         {3, true, 0, L"IQorTaskInstance::GetName", E_OUTOFMEMORY, false, "the task's name cannot be read"},
         {3, true, 0, L"IQorTaskInstance::SetValue", E_ACCESSDENIED, false, "the selection list cannot be written"},
         {3, true, -1, nullptr, S_OK, false, "a cancelled selection: a script task writes no selection list"},
         {2, true, -1, nullptr, S_OK, false, "a print task then shows no print dialog and writes no list"},
-        {1, true, -1, nullptr, E_NOTIMPL, false, "a convert task still makes its run-time page, not built yet"},
         {3, true, 0, nullptr, S_OK, true, "files given: no selection dialog, the list is written"},
     };
     for (const auto& c : cases) {
@@ -199,31 +197,86 @@ TEST_F(Launch, TheTaskObjectMustBeAnInstance)
     EXPECT_FALSE(instance.Value(L"__selection_list"));
 }
 
+TEST_F(Launch, AConvertTaskHandsItsPageOnlyWhenASettingMayChange)
+{
+    const struct {
+        const char* why;
+        bool fixed;    // every setting fixed by the administrator
+        short cancel;  // the cancel field as the launch comes in
+    } cases[] = {
+        {"a new task: the format and more are the user's", false, 0},
+        {"everything fixed: no page", true, 0},
+        {"a cancelled selection: the page is still made and the list written", false, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        TaskRecord& instance = Instance(1);
+        if (c.fixed) {
+            instance.values[L"FileFormat"] = HostVariant::Text(L"STEP (*.step)");
+            instance.values[L"SourceRefs"] = HostVariant::Int(1);
+            instance.values[L"PromptOutput"] = HostVariant::Bool(false);
+            for (const wchar_t* name : {L"OutputConfs", L"OutputSheets"})
+                instance.values[name] = HostVariant::Int(2);
+        }
+        testhost::TaskLaunchFrame launch(host, *hosted, instance);
+        const testhost::CommandOutcome outcome = launch.Launch(Files({bracket, frame}), c.cancel);
+        ASSERT_EQ(outcome.result, S_OK);
+        EXPECT_EQ(outcome.cancel, c.cancel);
+        EXPECT_EQ(Selection(instance), (std::vector<std::wstring>{Entry(bracket), Entry(frame)}));
+        if (c.fixed) {
+            EXPECT_EQ(outcome.window, static_cast<long>(reinterpret_cast<LONG_PTR>(launch.Frame())))
+                << "the command's fields stay the host's";
+            EXPECT_FALSE(outcome.hasText);
+            EXPECT_FALSE(outcome.taskObjectReplaced);
+            EXPECT_EQ(launch.PageWindow(), nullptr);
+        } else {
+            ASSERT_TRUE(IsWindow(launch.PageWindow()));
+            EXPECT_EQ(GetParent(launch.PageWindow()), launch.Frame()) << "made on the host's window";
+            EXPECT_EQ(launch.PageCaption(), L"Conversion Settings");
+            ComPtr<IDVTaskAddIn> self;
+            ASSERT_TRUE(launch.PageObject());
+            EXPECT_EQ(launch.PageObject()->QueryInterface(IID_PPV_ARGS(&self)), S_OK) << "the add-in's own object";
+        }
+        // The page is saved on OK, whether or not the host showed it.
+        ASSERT_EQ(launch.Close(L"OK").result, S_OK);
+        const HostVariant* format = instance.Value(L"FileFormat");
+        ASSERT_TRUE(format);
+        EXPECT_EQ(std::wstring(format->get().bstrVal), c.fixed ? L"STEP (*.step)" : L"3D PDF - MBD (*.pdf)");
+        EXPECT_TRUE(instance.Value(L"UsedVariables"));
+    }
+}
+
 TEST_F(Launch, ClosingSavesOnlyAfterOKAndOnlyTheConversionPage)
 {
     TaskRecord& convert = Instance(1);
-    for (const wchar_t* button : {L"OK", L"Cancel"}) {
-        testhost::TaskLaunchFrame launch(host, *hosted, convert);
-        EXPECT_EQ(launch.Launch(Files({bracket})).result, E_NOTIMPL);
-        EXPECT_EQ(launch.Close(button).result, std::wstring(button) == L"OK" ? E_NOTIMPL : S_OK)
-            << "after OK a convert task saves its run-time conversion page, not built yet";
-    }
+    EXPECT_TRUE(FAILED(hosted->Run(Command(LaunchCommand, convert, {bracket})).result))
+        << "no page without the host's window";
     const struct {
         bool hasText;
         const wchar_t* text;
+        HRESULT expected;
         const char* reason;
     } cases[] = {
-        {true, L"ok", "the button's caption must be exactly OK"},
-        {false, L"", "no caption saves nothing"},
+        {true, L"OK", E_UNEXPECTED, "a convert task without the page of a successful launch saves nothing"},
+        {true, L"Cancel", S_OK, "any other button saves nothing"},
+        {true, L"ok", S_OK, "the button's caption must be exactly OK"},
+        {false, L"", S_OK, "no caption saves nothing"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Closed(convert, c.hasText, c.text).result, S_OK) << c.reason;
+        EXPECT_EQ(Closed(convert, c.hasText, c.text).result, c.expected) << c.reason;
+    EXPECT_FALSE(convert.Value(L"FileFormat"));
 
+    testhost::TaskLaunchFrame launch(host, *hosted, convert);
+    ASSERT_EQ(launch.Launch(Files({bracket})).result, S_OK);
     testhost::HostCommand command = Command(LaunchClosedCommand, convert, {});
     command.hasText = true;
     command.text = L"OK";
     command.taskObject = host.TaskSetupObject(convert);
     EXPECT_EQ(hosted->Run(command).result, E_POINTER) << "after OK the task object must be an instance";
+
+    DestroyWindow(launch.PageWindow());
+    EXPECT_EQ(launch.Close(L"OK").result, E_UNEXPECTED) << "the page's window is gone";
+    EXPECT_FALSE(convert.Value(L"FileFormat"));
 }
 
 TEST(SelectedDocKinds, EachFileAddsTheBitOfItsKind)

@@ -6,6 +6,7 @@
 #include "HostTestFixture.h"
 #include "OwnerWindow.h"
 #include "QorHostTypeLib.h"
+#include "WindowFacts.h"
 #include "DVTaskAddIn.h"
 #include "setup/COutputChoiceDlg.h"
 #include "setup/SetupPageIds.h"
@@ -29,7 +30,7 @@ void Click(HWND page, int id)
 
 bool Visible(HWND page, int id)
 {
-    return (GetWindowLongW(GetDlgItem(page, id), GWL_STYLE) & WS_VISIBLE) != 0;
+    return HasVisibleStyle(GetDlgItem(page, id));
 }
 
 bool Enabled(HWND page, int id)
@@ -39,24 +40,7 @@ bool Enabled(HWND page, int id)
 
 RECT Place(HWND page, int id)
 {
-    RECT rect;
-    GetWindowRect(GetDlgItem(page, id), &rect);
-    MapWindowPoints(HWND_DESKTOP, page, reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
-}
-
-int Height(HWND window)
-{
-    RECT rect;
-    GetWindowRect(window, &rect);
-    return rect.bottom - rect.top;
-}
-
-std::wstring ControlText(HWND page, int id)
-{
-    wchar_t text[256] = {};
-    GetDlgItemTextW(page, id, text, 256);
-    return text;
+    return PlaceInParent(GetDlgItem(page, id));
 }
 
 // Which page: the configurations page or the sheets page, with its value names.
@@ -222,7 +206,7 @@ TEST_F(OutputChoice, TheRunTimePromptOffersOnlyWhatMayChange)
         HWND window = page->GetSafeHwnd();
         const RECT outputBox = Place(window, IDC_CHOICE_OUTPUT_GROUP);
         const RECT multiBox = Place(window, IDC_CHOICE_MULTI_GROUP);
-        const int height = Height(window);
+        const int height = WindowHeight(window);
         page->SetFormat(10);
         page->LoadSettings(host.TaskInstanceObject(instance).Get());
 
@@ -237,14 +221,14 @@ TEST_F(OutputChoice, TheRunTimePromptOffersOnlyWhatMayChange)
 
         const RECT movedBox = Place(window, IDC_CHOICE_MULTI_GROUP);
         if (c.outputShown && c.multiShown) {
-            EXPECT_EQ(Height(window), height) << "nothing hidden, nothing shrinks";
+            EXPECT_EQ(WindowHeight(window), height) << "nothing hidden, nothing shrinks";
         } else if (!c.outputShown) {
             EXPECT_EQ(movedBox.top, outputBox.top) << "the multi-output group takes the first group's place";
             if (c.multiShown) {
-                EXPECT_EQ(Height(window), height - (multiBox.top - outputBox.top) - 5);
+                EXPECT_EQ(WindowHeight(window), height - (multiBox.top - outputBox.top) - 5);
             }
         } else {
-            EXPECT_EQ(Height(window), height - (multiBox.bottom - outputBox.bottom) - 5);
+            EXPECT_EQ(WindowHeight(window), height - (multiBox.bottom - outputBox.bottom) - 5);
         }
 
         // A later change of format does not bring a fixed multi-output choice back.
