@@ -1,12 +1,14 @@
 // The task add-in's part of the demo: a small vault with a few CAD files, a convert task and a print task, each
 // with its menu command set up through the host's setup dialog (40, 41) and run through HandleCommand (43) of the
-// registered DVTaskAddIn with the simulated CAD application, and a script task whose macro is typed into its
-// script page, launched on two files through the host's launch dialog (44, 45) and run; and what came out.
+// registered DVTaskAddIn with the simulated CAD application, the convert task's format and references chosen on
+// its conversion settings page and its run-time page saved through the host's launch dialog (44, 45), and a
+// script task whose macro is typed into its script page, launched on two files and run; and what came out.
 #include <windows.h>
 #include <cstdio>
 #include <sstream>
 #include <string>
 #include "Demo.h"
+#include "ComboChoice.h"
 #include "HostedAddIn.h"
 #include "QorHostTypeLib.h"
 #include "SimCad.h"
@@ -94,9 +96,10 @@ public:
             Print(L"  source " + host.Model().FilePath(id));
 
         TaskRecord& convertTask = NewTask(L"Convert to STEP and PDF", 1, ConvertScript);
-        int failures = SetUpMenuCommand(convertTask, L"Convert to STEP and PDF", L"Saves the selected files as STEP and PDF");
+        int failures = SetUpConvertTask(convertTask);
         TaskRecord& convert = host.AddTaskInstance(convertTask);
-        convert.values[L"FileFormat"] = HostVariant::Text(L"STEP (*.step)");
+        failures += LaunchTask(convert, files);
+        PrintValues(convert, {L"FileFormat", L"SourceRefs", L"OutputPath", L"UsedVariables"});
         convert.values[L"RefToSource"] = HostVariant::Bool(true);
         convert.values[L"FileCardData"] = HostVariant::Text(L"Description;8;Converted by the DRAVEX task\nSource;1;");
         failures += RunTask(convert);
@@ -136,6 +139,33 @@ private:
             return 1;
         TypeMenuCommand(frame.PageWindow(0), caption, status);
         return CloseSetup(frame, task);
+    }
+
+    // Sets a convert task up in the host's setup dialog: the menu command, and on the conversion settings page
+    // STEP and the referenced version of the referenced files; OK. Prints what the task then holds.
+    int SetUpConvertTask(TaskRecord& task)
+    {
+        testhost::TaskSetupFrame frame(host, *addIn, task);
+        if (!OpenSetup(frame, task, 2))
+            return 1;
+        TypeMenuCommand(frame.PageWindow(0), L"Convert to STEP and PDF", L"Saves the selected files as STEP and PDF");
+        HWND page = frame.PageWindow(1);
+        frame.ShowPage(1);
+        ChooseComboData(page, IDC_CONV_FORMAT, 18);
+        SendDlgItemMessageW(page, IDC_CONV_REFS_AS_BUILT, BM_CLICK, 0, 0);
+        Print(L"Conversion Settings: STEP chosen, the referenced version of the referenced files");
+        const int failed = CloseSetup(frame, task);
+        Print(L"The task's values:");
+        PrintValues(task, {L"FileFormat", L"SourceRefs", L"OutputConfs", L"FileConfs", L"OutputSheets", L"FileSheets"});
+        return failed || !task.Value(L"FileFormat") ? 1 : 0;
+    }
+
+    static void PrintValues(const TaskRecord& task, std::initializer_list<const wchar_t*> names)
+    {
+        for (const wchar_t* name : names) {
+            const HostVariant* value = task.Value(name);
+            Print(std::wstring(L"  ") + name + L" = " + (value ? value->Describe() : L"(none)"));
+        }
     }
 
     // Opens the host's setup dialog (40) and prints its pages; false when it has fewer than `pages`.
@@ -196,10 +226,7 @@ private:
         SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(TypedScript));
         const int failed = CloseSetup(frame, task);
         Print(L"The task's values:");
-        for (const wchar_t* name : {L"__type", L"__dv_version", L"__script"}) {
-            const HostVariant* value = task.Value(name);
-            Print(std::wstring(L"  ") + name + L" = " + (value ? value->Describe() : L"(none)"));
-        }
+        PrintValues(task, {L"__type", L"__dv_version", L"__script"});
         return failed || !task.Value(L"__script") ? 1 : 0;
     }
 

@@ -1,6 +1,7 @@
 // HostFrame: the frame's window class, its buttons and the hand-over of its messages.
 #include "HostFrame.h"
 #include <commctrl.h>
+#include <algorithm>
 #include "WindowBoundary.h"
 
 namespace testhost {
@@ -73,6 +74,32 @@ RECT HostFrame::AreaBelow(int top) const
     RECT client;
     GetClientRect(m_window, &client);
     return RECT{Margin, top, client.right - Margin, client.bottom - 2 * Margin - ButtonHeight};
+}
+
+void HostFrame::Fit(int top, SIZE content, HWND stretch)
+{
+    const RECT area = AreaBelow(top);
+    const LONG dx = std::max(0L, content.cx - (area.right - area.left));
+    const LONG dy = std::max(0L, content.cy - (area.bottom - area.top));
+    if (dx == 0 && dy == 0)
+        return;
+    RECT frame;
+    GetWindowRect(m_window, &frame);
+    SetWindowPos(m_window, nullptr, 0, 0, frame.right - frame.left + dx, frame.bottom - frame.top + dy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    for (int id : {IDOK, IDCANCEL}) {
+        HWND button = GetDlgItem(m_window, id);
+        RECT place;
+        GetWindowRect(button, &place);
+        MapWindowPoints(HWND_DESKTOP, m_window, reinterpret_cast<POINT*>(&place), 2);
+        SetWindowPos(button, nullptr, place.left + dx, place.top + dy, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    }
+    if (stretch) {
+        RECT place;
+        GetWindowRect(stretch, &place);
+        SetWindowPos(stretch, nullptr, 0, 0, place.right - place.left + dx, place.bottom - place.top,
+                     SWP_NOMOVE | SWP_NOZORDER);
+    }
 }
 
 LRESULT CALLBACK HostFrame::FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -29,6 +29,10 @@ public:
     HWND AddChild(const wchar_t* windowClass, const wchar_t* text, DWORD style, int id, const RECT& place) const;
     // The client area from `top` down to the buttons, within the margins.
     RECT AreaBelow(int top) const;
+    // Grows the frame, never shrinking it, until the area below `top` holds `content` (a host's dialog fits
+    // itself around the pages it shows); the buttons stay at the bottom right, children at the top or left
+    // keep their places, and `stretch` (when not null) widens with the frame.
+    void Fit(int top, SIZE content, HWND stretch = nullptr);
 
 private:
     static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -29,6 +29,9 @@ void TaskLaunchFrame::ShowPage(const CommandOutcome& launched)
     m_caption = launched.text;
     if (launched.taskObjectReplaced)
         m_pageObject = launched.taskObject;
+    RECT size = {};
+    GetWindowRect(m_page, &size);
+    m_frame.Fit(HostFrame::Margin, SIZE{size.right - size.left, size.bottom - size.top});
     const RECT area = m_frame.AreaBelow(HostFrame::Margin);
     SetWindowPos(m_page, nullptr, area.left, area.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ShowWindow(m_page, SW_SHOW);

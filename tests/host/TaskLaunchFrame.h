@@ -20,7 +20,7 @@ public:
 
     // Sends 44 with the frame, the instance's object, the items and the cancel field given. A page that the
     // add-in hands back (a window other than the frame, a caption, its task object) is kept and shown in the
-    // frame under its caption; the frame's title becomes the caption.
+    // frame, grown to fit it, under its caption; the frame's title becomes the caption.
     CommandOutcome Launch(const std::vector<CommandItem>& items, short cancel = 0);
     // Sends 45 with the button's caption ("OK", "Cancel") and the instance's object, then destroys the frame
     // with the page's window and releases the page's task object.

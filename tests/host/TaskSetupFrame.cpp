@@ -1,6 +1,7 @@
 // TaskSetupFrame: the tabs on the host's frame, the setup commands and the pages' layout.
 #include "TaskSetupFrame.h"
 #include <commctrl.h>
+#include <algorithm>
 
 namespace testhost {
 
@@ -54,6 +55,14 @@ CommandOutcome TaskSetupFrame::Open()
 void TaskSetupFrame::ShowPages()
 {
     TabCtrl_DeleteAllItems(m_tabs);
+    SIZE largest = {0, 0};
+    for (size_t i = 0; i < m_task.pages.size(); ++i) {
+        RECT page = {};
+        GetWindowRect(PageWindow(i), &page);
+        largest.cx = std::max(largest.cx, page.right - page.left);
+        largest.cy = std::max(largest.cy, page.bottom - page.top);
+    }
+    m_frame.Fit(PageArea().top, largest, m_tabs);
     const RECT area = PageArea();
     for (size_t i = 0; i < m_task.pages.size(); ++i) {
         TCITEMW tab = {};

@@ -27,7 +27,7 @@ public:
     TaskSetupFrame& operator=(const TaskSetupFrame&) = delete;
 
     // Sends 40 with the frame and the task's setup object. When it succeeds the pages are those of the
-    // records the add-in set, laid out below the tabs; the first is shown.
+    // records the add-in set, laid out below the tabs in an area that grows to the largest; the first is shown.
     CommandOutcome Open();
     // Sends 41 with the button's caption ("OK", "Cancel"). When the add-in cancels (-1) the frame stays open
     // on the page it named; otherwise the frame is destroyed with the pages' windows and the pages'

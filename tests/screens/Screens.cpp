@@ -39,5 +39,10 @@ const Screen AllScreens[] = {
     {L"task-assembly-template-run-time", OpenTaskAssemblyTemplateRunTime},
     {L"task-part-template-page", OpenTaskPartTemplatePage},
     {L"task-selection-dialog", OpenTaskSelectionDialog},
+    {L"task-conversion-settings-page", OpenTaskConversionSettingsPage},
+    {L"task-configurations-page", OpenTaskConfsPage},
+    {L"task-sheets-page", OpenTaskSheetsPage},
+    {L"task-conversion-launch-format", OpenTaskConversionLaunchFormat},
+    {L"task-conversion-launch-tabs", OpenTaskConversionLaunchTabs},
     {nullptr, nullptr},
 };

@@ -38,11 +38,19 @@ void OpenVellWaitEditor(ScreenCamera& camera);
 void OpenVellShellEditor(ScreenCamera& camera);
 void OpenVellSendMessageEditor(ScreenCamera& camera);
 
-// DVTaskAddIn's setup pages, each in the test host's setup frame of a new task.
+// DVTaskAddIn's setup pages, each in the test host's setup frame of a new task, and the run-time conversion
+// page of a convert task's launch.
 void OpenTaskMenuCommandPage(ScreenCamera& camera);
 void OpenTaskScriptPage(ScreenCamera& camera);
 // The modal "Advanced Scripting Options" over a convert task whose macro differs from the template.
 void OpenTaskScriptDialog(ScreenCamera& camera);
+// The conversion settings page with STEP chosen, its configurations and sheets pages, and the run-time page in
+// the host's launch dialog with only the format offered and with both Vistrel tabs.
+void OpenTaskConversionSettingsPage(ScreenCamera& camera);
+void OpenTaskConfsPage(ScreenCamera& camera);
+void OpenTaskSheetsPage(ScreenCamera& camera);
+void OpenTaskConversionLaunchFormat(ScreenCamera& camera);
+void OpenTaskConversionLaunchTabs(ScreenCamera& camera);
 
 // DVTaskAddIn's option dialog of each option page, and the 3D PDF template pages in a frame of their own: the
 // assembly page in setup and at run time with only its views changeable, the part page in setup.

@@ -1,8 +1,14 @@
-// DVTaskAddIn's setup pages in a typical state: the registered add-in's pages in the test host's setup frame, and
-// the modal script dialog of convert and print tasks from the add-in's code linked in with its templates.
+// DVTaskAddIn's setup pages in a typical state: the registered add-in's pages in the test host's setup frame, its
+// run-time conversion page in the host's launch dialog, and the modal script dialog of convert and print tasks
+// from the add-in's code linked in with its templates.
 #include "Screens.h"
+#include <commctrl.h>
+#include <map>
 #include <memory>
 #include "HostedAddIn.h"
+#include "ComboChoice.h"
+#include "CommandItems.h"
+#include "TaskLaunchFrame.h"
 #include "TaskSetupFrame.h"
 #include "TestHost.h"
 #include "setup/CScriptPageDlg.h"
@@ -26,8 +32,21 @@ protected:
     }
 };
 
-// Opens the setup frame of a new task of the kind on the registered add-in and photographs it on the page.
-void ShootSetupPage(ScreenCamera& camera, int kind, size_t page, const wchar_t* script = nullptr)
+// The child page of the conversion settings page whose first group box has the caption.
+HWND ChildPage(HWND page, const wchar_t* caption)
+{
+    for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t text[64] = {};
+        if (GetDlgItemTextW(child, IDC_CHOICE_OUTPUT_GROUP, text, 64) && std::wstring(text) == caption)
+            return child;
+    }
+    return nullptr;
+}
+
+// Opens the setup frame of a new task of the kind on the registered add-in and photographs it on the page,
+// or the window that `pick` chooses on it.
+void ShootSetupPage(ScreenCamera& camera, int kind, size_t page, const wchar_t* script = nullptr,
+                    HWND (*pick)(HWND page) = nullptr)
 {
     testhost::TempFolder root;
     testhost::TestHost host(root.Path());
@@ -43,7 +62,43 @@ void ShootSetupPage(ScreenCamera& camera, int kind, size_t page, const wchar_t* 
         return;
     frame.ShowPage(page);
     ShowWindow(frame.Frame(), SW_SHOW);
-    camera.Shoot(frame.Frame());
+    camera.Shoot(pick ? pick(frame.PageWindow(page)) : frame.Frame());
+}
+
+// Launches a convert task with the instance values on two files of a small vault through the test host's launch
+// dialog, and photographs it with the run-time conversion page the add-in handed over.
+void ShootLaunchPage(ScreenCamera& camera, const std::map<std::wstring, testhost::HostVariant>& values)
+{
+    testhost::TempFolder root;
+    testhost::TestHost host(root.Path());
+    std::unique_ptr<testhost::HostedAddIn> addIn;
+    if (FAILED(testhost::HostedAddIn::Create(host, L"DVTaskAddIn.DVTaskAddIn", addIn)))
+        return;
+    const long parts = host.Model().AddFolder(testhost::VaultModel::RootFolderId, L"Parts");
+    std::vector<testhost::CommandItem> items;
+    for (const wchar_t* name : {L"bracket.dvxprt", L"frame.dvxasm"}) {
+        items.push_back(testhost::FileItem(host, LaunchCommand, host.Model().AddFile(parts, name, "cad")));
+        items.back().extraValue = 1;
+    }
+    testhost::TaskRecord& task = host.AddTask(L"Convert");
+    task.values[L"__type"] = testhost::HostVariant::Int(1);
+    testhost::TaskRecord& instance = host.AddTaskInstance(task);
+    for (const auto& value : values)
+        instance.values[value.first] = value.second;
+    testhost::TaskLaunchFrame launch(host, *addIn, instance);
+    if (FAILED(launch.Launch(items).result) || !launch.PageWindow())
+        return;
+    ShowWindow(launch.Frame(), SW_SHOW);
+    camera.Shoot(launch.Frame());
+}
+
+// Settings that an administrator fixed: the user may change none.
+std::map<std::wstring, testhost::HostVariant> FixedConversion()
+{
+    using testhost::HostVariant;
+    return {{L"SourceRefs", HostVariant::Int(2)}, {L"PromptOutput", HostVariant::Bool(false)},
+            {L"OutputConfs", HostVariant::Int(2)}, {L"FileConfs", HostVariant::Int(4)},
+            {L"OutputSheets", HostVariant::Int(2)}, {L"FileSheets", HostVariant::Int(4)}};
 }
 
 }  // namespace
@@ -92,4 +147,47 @@ void OpenTaskSelectionDialog(ScreenCamera&)
         return;
     FilledSelectionDlg dialog(vault.Get(), L"Release parts", nullptr);
     dialog.DoModal();
+}
+
+void OpenTaskConversionSettingsPage(ScreenCamera& camera)
+{
+    ShootSetupPage(camera, 1, 1, nullptr, [](HWND page) {
+        ChooseComboData(page, IDC_CONV_FORMAT, 18);
+        return GetParent(page);
+    });
+}
+
+void OpenTaskConfsPage(ScreenCamera& camera)
+{
+    ShootSetupPage(camera, 1, 1, nullptr, [](HWND page) { return ChildPage(page, L"Configurations to output"); });
+}
+
+void OpenTaskSheetsPage(ScreenCamera& camera)
+{
+    ShootSetupPage(camera, 1, 1, nullptr, [](HWND page) {
+        // A click on the "Sheets" tab: the tab control asks, changes and tells.
+        HWND tabs = GetDlgItem(page, IDC_CONV_CONF_TABS);
+        NMHDR header = {tabs, IDC_CONV_CONF_TABS, static_cast<UINT>(TCN_SELCHANGING)};
+        SendMessageW(page, WM_NOTIFY, IDC_CONV_CONF_TABS, reinterpret_cast<LPARAM>(&header));
+        SendMessageW(tabs, TCM_SETCURSEL, 1, 0);
+        header.code = static_cast<UINT>(TCN_SELCHANGE);
+        SendMessageW(page, WM_NOTIFY, IDC_CONV_CONF_TABS, reinterpret_cast<LPARAM>(&header));
+        return ChildPage(page, L"Sheets to output");
+    });
+}
+
+void OpenTaskConversionLaunchFormat(ScreenCamera& camera)
+{
+    ShootLaunchPage(camera, FixedConversion());
+}
+
+void OpenTaskConversionLaunchTabs(ScreenCamera& camera)
+{
+    std::map<std::wstring, testhost::HostVariant> values = FixedConversion();
+    values[L"FileFormat"] = testhost::HostVariant::Text(L"Vistrel (*.vprt; *.vasm; *.vtrl)");
+    values[L"OutputConfs"] = testhost::HostVariant::Int(3);
+    values[L"FileSheets"] = testhost::HostVariant::Int(5);
+    values[L"PromptOutput"] = testhost::HostVariant::Bool(true);
+    values[L"OutputPath"] = testhost::HostVariant::Text(L"<VaultPath>\\Out\\<Filename>_<Configuration>");
+    ShootLaunchPage(camera, values);
 }
