@@ -1,5 +1,7 @@
 // CDataExchange: preparing controls, the refusal of an exchange, and the DDX/DDV functions.
 #include "CDataExchange.h"
+#include <cfloat>
+#include <cmath>
 #include <cwchar>
 #include "AfxMessageBox.h"
 
@@ -57,4 +59,73 @@ void DDV_MaxChars(CDataExchange* pDX, const CString& value, int count)
     swprintf(text, sizeof(text) / sizeof(text[0]), L"Please enter no more than %d characters.", count);
     AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
     pDX->Fail();
+}
+
+namespace {
+
+bool IsSpace(wchar_t c)
+{
+    return c == L' ' || c == L'\t';
+}
+
+// The number that the whole text spells, spaces around it allowed.
+bool ParseFloat(const CString& text, double& number)
+{
+    const wchar_t* start = text;
+    while (IsSpace(*start))
+        ++start;
+    wchar_t* end = nullptr;
+    number = wcstod(start, &end);
+    if (end == start)
+        return false;
+    while (IsSpace(*end))
+        ++end;
+    return *end == L'\0' && std::isfinite(number) && std::fabs(number) <= FLT_MAX;
+}
+
+bool IsRadioButton(HWND control)
+{
+    const LRESULT code = ::SendMessageW(control, WM_GETDLGCODE, 0, 0);
+    return (code & DLGC_RADIOBUTTON) != 0;
+}
+
+}  // namespace
+
+void DDX_Text(CDataExchange* pDX, int id, float& value)
+{
+    HWND control = pDX->PrepareEditCtrl(id);
+    if (!pDX->m_bSaveAndValidate) {
+        wchar_t text[32];
+        swprintf(text, sizeof(text) / sizeof(text[0]), L"%.*g", FLT_DIG, static_cast<double>(value));
+        ::SetWindowTextW(control, text);
+        return;
+    }
+    double number = 0;
+    if (!ParseFloat(CWnd::WindowText(control), number)) {
+        AfxMessageBox(L"Please enter a number.", MB_OK | MB_ICONEXCLAMATION);
+        pDX->Fail();
+    }
+    value = static_cast<float>(number);
+}
+
+void DDX_Radio(CDataExchange* pDX, int id, int& value)
+{
+    HWND button = pDX->PrepareCtrl(id);
+    if (pDX->m_bSaveAndValidate)
+        value = -1;
+    int index = 0;
+    // The group's buttons follow the first in the dialog's order, up to the next control that starts a group.
+    for (HWND control = button; control; control = ::GetWindow(control, GW_HWNDNEXT)) {
+        if (control != button && (::GetWindowLongW(control, GWL_STYLE) & WS_GROUP))
+            break;
+        if (!IsRadioButton(control))
+            continue;
+        if (pDX->m_bSaveAndValidate) {
+            if (::SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED)
+                value = index;
+        } else {
+            ::SendMessageW(control, BM_SETCHECK, index == value ? BST_CHECKED : BST_UNCHECKED, 0);
+        }
+        ++index;
+    }
 }

@@ -34,6 +34,13 @@ private:
 void DDX_Check(CDataExchange* pDX, int id, int& value);
 // The text of a control and the member.
 void DDX_Text(CDataExchange* pDX, int id, CString& value);
+// A single-precision number in an edit and the member: loading shows it with six significant digits; saving
+// refuses a text that is not a number (spaces around it allowed) with "Please enter a number.".
+void DDX_Text(CDataExchange* pDX, int id, float& value);
+// The radio group that starts at the button `id` (it has WS_GROUP; the group runs in tab order to the next
+// control with WS_GROUP) and the index of its checked button: loading checks the button of the index and
+// clears the others; saving gives -1 when none is checked.
+void DDX_Radio(CDataExchange* pDX, int id, int& value);
 // After DDX_Text of an edit: loading limits the edit to `count` characters; saving refuses a longer text
 // with a message.
 void DDV_MaxChars(CDataExchange* pDX, const CString& value, int count);

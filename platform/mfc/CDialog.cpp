@@ -102,6 +102,9 @@ INT_PTR CDialog::OnCommand(WPARAM wParam, LPARAM lParam)
         OnCancel();
         return TRUE;
     }
+    LRESULT reflected = 0;
+    if (ReflectCommand(wParam, lParam, reflected))
+        return WithResult(true, reflected);
     if (m_initializing)
         return FALSE;
     switch (code) {

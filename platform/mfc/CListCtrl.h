@@ -45,6 +45,13 @@ public:
         return static_cast<int>(SendMessage(LVM_HITTEST, 0, reinterpret_cast<LPARAM>(info)));
     }
     BOOL GetItemRect(int item, RECT* rect, UINT code) const;
+    // The rectangle of kind LVIR_BOUNDS, LVIR_ICON or LVIR_LABEL of a sub-item (0: the whole row's bounds).
+    BOOL GetSubItemRect(int item, int subItem, int code, RECT& rect) const
+    {
+        rect.top = subItem;
+        rect.left = code;
+        return static_cast<BOOL>(SendMessage(LVM_GETSUBITEMRECT, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&rect)));
+    }
     int GetColumnWidth(int column) const { return static_cast<int>(SendMessage(LVM_GETCOLUMNWIDTH, column)); }
     int GetTopIndex() const { return static_cast<int>(SendMessage(LVM_GETTOPINDEX)); }
     int GetCountPerPage() const { return static_cast<int>(SendMessage(LVM_GETCOUNTPERPAGE)); }

@@ -28,6 +28,14 @@ public:
     {
         return ::SendMessageW(m_hWnd, message, wParam, lParam);
     }
+    BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const
+    {
+        return ::PostMessageW(m_hWnd, message, wParam, lParam);
+    }
+    // WM_TIMER with the id reaches the window every `elapse` milliseconds until KillTimer; setting an id
+    // again restarts it.
+    UINT_PTR SetTimer(UINT_PTR id, UINT elapse) { return ::SetTimer(m_hWnd, id, elapse, nullptr); }
+    BOOL KillTimer(UINT_PTR id) { return ::KillTimer(m_hWnd, id); }
 
     // The whole text of any window.
     static CString WindowText(HWND window);
@@ -40,10 +48,13 @@ public:
     HWND UnsubclassWindow();
     // The object that subclassed the window, or null.
     static CWnd* FromHandlePermanent(HWND window);
-    // A notification of this control to its parent (WM_NOTIFY), reflected to the control object before the
-    // parent sees it: true when handled, with the message's result; the parent's handler then does not
-    // see it.
+    // A notification of this control to its parent (WM_NOTIFY, or WM_COMMAND with the control's handle),
+    // reflected to the control object before the parent sees it: true when handled, with the message's
+    // result; the parent's handler then does not see it.
     virtual bool OnChildNotify(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
+    // Reflects a WM_COMMAND that a control sent its parent to the control's object: true when the object
+    // handled it, with the result.
+    static bool ReflectCommand(WPARAM wParam, LPARAM lParam, LRESULT& result);
 
     HWND m_hWnd = nullptr;
 

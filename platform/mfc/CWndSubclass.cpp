@@ -45,6 +45,12 @@ HWND CWnd::UnsubclassWindow()
     return control;
 }
 
+bool CWnd::ReflectCommand(WPARAM wParam, LPARAM lParam, LRESULT& result)
+{
+    CWnd* control = lParam ? FromHandlePermanent(reinterpret_cast<HWND>(lParam)) : nullptr;
+    return control && control->OnChildNotify(WM_COMMAND, wParam, lParam, result);
+}
+
 LRESULT CWnd::Default()
 {
     return ::CallWindowProcW(m_oldProc, m_hWnd, m_current.message, m_current.wParam, m_current.lParam);
@@ -64,7 +70,12 @@ LRESULT CALLBACK CWnd::SubclassProc(HWND window, UINT message, WPARAM wParam, LP
     // A handler may send the control further messages: each restores the one under way when it ends.
     const MSG outer = object->m_current;
     object->m_current = MSG{window, message, wParam, lParam, 0, {}};
-    const LRESULT result = WindowBoundary<LRESULT>(window, 0, [&] { return object->WindowProc(message, wParam, lParam); });
+    const LRESULT result = WindowBoundary<LRESULT>(window, 0, [&] {
+        LRESULT reflected = 0;
+        if (message == WM_COMMAND && reinterpret_cast<HWND>(lParam) != window && ReflectCommand(wParam, lParam, reflected))
+            return reflected;
+        return object->WindowProc(message, wParam, lParam);
+    });
     object->m_current = outer;
     return result;
 }

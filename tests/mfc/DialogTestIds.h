@@ -13,6 +13,14 @@
 
 #define IDD_TEST_COMBOEX 102
 #define IDD_TEST_TABS 103
+#define IDD_TEST_EXCHANGE 104
 
 #define IDC_TEST_COMBOEX 1006
 #define IDC_TEST_TABS 1007
+
+// The exchange page: a radio group of three, a check box that starts the next group, a number edit.
+#define IDC_TEST_RADIO_FIRST 1010
+#define IDC_TEST_RADIO_SECOND 1011
+#define IDC_TEST_RADIO_THIRD 1012
+#define IDC_TEST_AFTER_GROUP 1013
+#define IDC_TEST_NUMBER 1014

@@ -400,3 +400,116 @@ TEST(PopupMenu, AnsweredOrDismissedThroughTheSeam)
 }
 
 }  // namespace
+
+// A page with a radio group and a number, whose number edit has a control object that takes its own change
+// notices.
+class CExchangePage : public CDialog {
+public:
+    // Counts the change notices reflected to it.
+    class NumberEdit : public CWnd {
+    public:
+        int changes = 0;
+        bool OnChildNotify(UINT message, WPARAM wParam, LPARAM, LRESULT& result) override
+        {
+            if (message != WM_COMMAND || HIWORD(wParam) != EN_CHANGE)
+                return false;
+            ++changes;
+            result = 0;
+            return true;
+        }
+    };
+
+    CExchangePage() : CDialog(IDD_TEST_EXCHANGE) {}
+    int choice = 0;
+    float number = 0;
+    int pageChanges = 0;
+    NumberEdit edit;
+
+protected:
+    BOOL OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        edit.SubclassDlgItem(IDC_TEST_NUMBER, this);
+        return TRUE;
+    }
+    void DoDataExchange(CDataExchange* pDX) override
+    {
+        DDX_Radio(pDX, IDC_TEST_RADIO_SECOND, choice);
+        DDX_Text(pDX, IDC_TEST_NUMBER, number);
+    }
+    void OnEditChange(int) override { ++pageChanges; }
+};
+
+TEST(DataExchange, RadioGroupsInTabOrderAndNumbers)
+{
+    ForeignWindow host;
+    CExchangePage page;
+    ASSERT_TRUE(page.Create(IDD_TEST_EXCHANGE, host.get()));
+    auto checked = [&](int id) { return CButton(page.GetDlgItem(id)).GetCheck() == BST_CHECKED; };
+
+    const struct {
+        const char* why;
+        int choice;
+        bool second, first, third;
+    } loads[] = {
+        {"index 0 is the group's first button in the dialog's order", 0, true, false, false},
+        {"index 1", 1, false, true, false},
+        {"index 2", 2, false, false, true},
+        {"an index outside the group checks none", 5, false, false, false},
+    };
+    CButton(page.GetDlgItem(IDC_TEST_AFTER_GROUP)).SetCheck(BST_CHECKED);
+    for (const auto& c : loads) {
+        page.choice = c.choice;
+        ASSERT_TRUE(page.UpdateData(FALSE));
+        EXPECT_EQ(checked(IDC_TEST_RADIO_SECOND), c.second) << c.why;
+        EXPECT_EQ(checked(IDC_TEST_RADIO_FIRST), c.first) << c.why;
+        EXPECT_EQ(checked(IDC_TEST_RADIO_THIRD), c.third) << c.why;
+        EXPECT_TRUE(checked(IDC_TEST_AFTER_GROUP)) << c.why << ": the next group is left alone";
+        ASSERT_TRUE(page.UpdateData(TRUE));
+        EXPECT_EQ(page.choice, c.choice < 3 ? c.choice : -1) << c.why << ": none checked saves -1";
+    }
+
+    page.number = 12.5f;
+    ASSERT_TRUE(page.UpdateData(FALSE));
+    EXPECT_EQ(page.GetDlgItemText(IDC_TEST_NUMBER), L"12.5");
+    page.number = 1.0f / 3.0f;
+    ASSERT_TRUE(page.UpdateData(FALSE));
+    EXPECT_EQ(page.GetDlgItemText(IDC_TEST_NUMBER), L"0.333333") << "six significant digits";
+
+    const struct {
+        const char* why;
+        const wchar_t* text;
+        bool taken;
+        float number;
+    } saves[] = {
+        {"a plain number", L"7.25", true, 7.25f},
+        {"spaces around it", L"  -3 \t", true, -3.0f},
+        {"an exponent", L"1e2", true, 100.0f},
+        {"letters", L"abc", false, 0},
+        {"a number followed by letters", L"12mm", false, 0},
+        {"empty", L"", false, 0},
+        {"too large for a float", L"1e300", false, 0},
+    };
+    for (const auto& c : saves) {
+        page.number = -1;
+        page.SetDlgItemText(IDC_TEST_NUMBER, c.text);
+        ::SetFocus(page.GetDlgItem(IDC_TEST_AFTER_GROUP));
+        MessageBoxAnswers boxes;
+        if (!c.taken)
+            boxes.Answer(IDOK);
+        EXPECT_EQ(page.UpdateData(TRUE) != FALSE, c.taken) << c.why;
+        if (c.taken) {
+            EXPECT_EQ(page.number, c.number) << c.why;
+            continue;
+        }
+        EXPECT_EQ(page.number, -1) << c.why << ": the member keeps its value";
+        ASSERT_EQ(boxes.Shown().size(), 1u) << c.why;
+        EXPECT_EQ(boxes.Shown()[0].text, L"Please enter a number.") << c.why;
+        EXPECT_EQ(::GetFocus(), page.GetDlgItem(IDC_TEST_NUMBER)) << c.why;
+    }
+
+    const int before = page.edit.changes;
+    page.SetDlgItemText(IDC_TEST_NUMBER, L"5");
+    EXPECT_EQ(page.edit.changes, before + 1) << "the edit's object takes its change notice";
+    EXPECT_EQ(page.pageChanges, 0) << "the page's handler does not see a reflected notice";
+}
