@@ -84,6 +84,14 @@ LONG TaskValueInteger(const VARIANT& value)
     return V_I4(&changed);
 }
 
+float TaskValueFloat(const VARIANT& value)
+{
+    if (V_VT(&value) == VT_R4)
+        return V_R4(&value);
+    const VARIANT changed = Changed(value, VT_R4);
+    return V_R4(&changed);
+}
+
 bool TaskValueBoolean(const VARIANT& value)
 {
     if (V_VT(&value) == VT_BOOL)

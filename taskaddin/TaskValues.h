@@ -27,6 +27,7 @@ void SetTaskText(IUnknown* taskObject, const wchar_t* name, const std::wstring& 
 // VariantChangeType, and a failing change raises the COM failure of its code.
 std::wstring TaskValueText(const VARIANT& value);
 LONG TaskValueInteger(const VARIANT& value);
+float TaskValueFloat(const VARIANT& value);
 // VT_BOOL: true when non-zero; any other type is changed to VT_BOOL and is true only when that gives -1.
 bool TaskValueBoolean(const VARIANT& value);
 // The boolean word of the VARIANT whatever its type, true when non-zero: how "__menucmd_display" and

@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 #include <string>
+#include <vector>
 #include "CComCoClass.h"
 #include "CComObjectRootEx.h"
 #include "DVTaskAddIn.h"
@@ -26,6 +27,12 @@ class CPaperSizeDlg;
 class CMarginsDlg;
 class CFilesDlg;
 class CMenuCommandDlg;
+
+// One setup page handed to the host: its caption and window.
+struct SetupPage {
+    std::wstring caption;
+    HWND window;
+};
 
 class CDVTaskAddIn : public CComObjectRootEx<CComMultiThreadModel>,
                      public CComCoClass<CDVTaskAddIn, &CLSID_DVTaskAddIn>,
@@ -83,6 +90,16 @@ public:
     // deletes it and is returned.
     HRESULT OfferConversionPage(IQorVault* vault, IQorTaskInstance* instance, QorCmd* cmd, SAFEARRAY* items);
 
+    // The pages of a print task: the printer, paper size and orientation, margins and files pages, each
+    // created on the host's window and loaded from the properties at once, in that order; their captions
+    // ("Printer", "Paper Size and Orientation", "Margins", "Files") and windows are appended to `pages`.
+    // The failure of a page's creation or start-up (E_POINTER without properties) or of a value that cannot
+    // be converted ends it and is returned, with the pages made so far kept; the pages' read failures do not
+    // stop it.
+    HRESULT CreatePrintPages(HWND host, IQorVault* vault, IQorTaskProperties* properties, std::vector<SetupPage>& pages);
+    // Validates the four print pages in order: the first that refuses its input gives its caption and 1,
+    // and nothing is saved. Else saves them in order: the first failure, or the files page's result.
+    HRESULT SavePrintPages(IQorTaskProperties* properties, std::wstring& caption);
     // Writes the task's explorer menu command from the menu command page: one record (the id, the caption or
     // "Execute Script" when empty, the flags 16385, the status-bar text) while its box is ticked, else none.
     // The host's result. The page must exist.

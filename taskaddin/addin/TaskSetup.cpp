@@ -7,6 +7,11 @@
 #include "cad/AddInText.h"
 #include "ComFailure.h"
 #include "setup/CConversionSettingsPageDlg.h"
+#include "print/CFilesDlg.h"
+#include "print/CMarginsDlg.h"
+#include "print/CPaperSizeDlg.h"
+#include "print/CPrinterDlg.h"
+#include "print/PrintIds.h"
 #include "setup/CMenuCommandDlg.h"
 #include "setup/CScriptPageDlg.h"
 #include "setup/SetupPageIds.h"
@@ -14,12 +19,6 @@
 using Microsoft::WRL::ComPtr;
 
 namespace {
-
-// One page handed to the host: its caption and window.
-struct SetupPage {
-    std::wstring caption;
-    HWND window;
-};
 
 BSTR AllocText(const std::wstring& text)
 {
@@ -107,6 +106,13 @@ HRESULT CDVTaskAddIn::CreateSetupPages(IQorVault* vault, QorCmd* cmd)
                              CreatePage(*m_conversionSettingsPage, IDD_CONVERSION_SETTINGS, host)});
             m_conversionSettingsPage->LoadSettings(properties.Get(), 0);
         }
+        if (m_taskKind == PrintTaskKind) {
+            hr = CreatePrintPages(host, vault, properties.Get(), pages);
+            if (FAILED(hr)) {
+                DestroyPages();
+                return hr;
+            }
+        }
         if (HasScriptPage(m_taskKind)) {
             // The page loads its members before its window is made, and shows them when it is.
             m_scriptPage.reset(new CScriptPageDlg(true, ScriptTaskKind));
@@ -131,6 +137,54 @@ HRESULT CDVTaskAddIn::CreateSetupPages(IQorVault* vault, QorCmd* cmd)
     return hr;
 }
 
+HRESULT CDVTaskAddIn::CreatePrintPages(HWND host, IQorVault* vault, IQorTaskProperties* properties,
+                                       std::vector<SetupPage>& pages)
+try {
+    m_printerPage.reset(new CPrinterDlg());
+    pages.push_back({AddInText(13, L"Printer"), CreatePage(*m_printerPage, IDD_PRINTER, host)});
+    m_printerPage->LoadSettings(properties);
+    m_paperSizePage.reset(new CPaperSizeDlg());
+    pages.push_back({AddInText(14, L"Paper Size and Orientation"), CreatePage(*m_paperSizePage, IDD_PAPER_SIZE, host)});
+    m_paperSizePage->LoadSettings(properties);
+    m_marginsPage.reset(new CMarginsDlg());
+    pages.push_back({AddInText(15, L"Margins"), CreatePage(*m_marginsPage, IDD_MARGINS, host)});
+    m_marginsPage->LoadSettings(properties);
+    m_filesPage.reset(new CFilesDlg(vault, properties));
+    pages.push_back({AddInText(16, L"Files"), CreatePage(*m_filesPage, IDD_FILES, host)});
+    m_filesPage->LoadSettings(properties);
+    return S_OK;
+} catch (const _com_error& e) {
+    return e.Error();
+}
+
+HRESULT CDVTaskAddIn::SavePrintPages(IQorTaskProperties* properties, std::wstring& caption)
+{
+    const struct {
+        CDialog* page;
+        int captionId;
+        const wchar_t* caption;
+    } pages[] = {
+        {m_printerPage.get(), 13, L"Printer"},
+        {m_paperSizePage.get(), 14, L"Paper Size and Orientation"},
+        {m_marginsPage.get(), 15, L"Margins"},
+        {m_filesPage.get(), 16, L"Files"},
+    };
+    for (const auto& p : pages) {
+        if (!p.page->UpdateData(TRUE)) {
+            caption = AddInText(p.captionId, p.caption);
+            return 1;
+        }
+    }
+    HRESULT hr = m_printerPage->SaveSettings(properties);
+    if (SUCCEEDED(hr))
+        hr = m_paperSizePage->SaveSettings(properties);
+    if (SUCCEEDED(hr))
+        hr = m_marginsPage->SaveSettings(properties);
+    if (SUCCEEDED(hr))
+        hr = m_filesPage->SaveSettings(properties);
+    return hr;
+}
+
 HRESULT CDVTaskAddIn::SaveSetupPages(IQorVault*, QorCmd* cmd)
 {
     if (!IsExactlyOk(cmd->text))
@@ -138,6 +192,9 @@ HRESULT CDVTaskAddIn::SaveSetupPages(IQorVault*, QorCmd* cmd)
     // Only the pages of a setup the host took, still on their windows, can be saved.
     if (!IsLive(m_menuCommandPage.get()) || (HasScriptPage(m_taskKind) && !IsLive(m_scriptPage.get())) ||
         (m_taskKind == ConvertTaskKind && !IsLive(m_conversionSettingsPage.get())))
+        return E_UNEXPECTED;
+    if (m_taskKind == PrintTaskKind && !(IsLive(m_printerPage.get()) && IsLive(m_paperSizePage.get()) &&
+                                         IsLive(m_marginsPage.get()) && IsLive(m_filesPage.get())))
         return E_UNEXPECTED;
     ComPtr<IQorTaskProperties> properties = TaskProperties(cmd->taskObject);
     if (!properties)
@@ -154,6 +211,15 @@ HRESULT CDVTaskAddIn::SaveSetupPages(IQorVault*, QorCmd* cmd)
     // The kind's own page; its result is not the command's.
     if (m_taskKind == ConvertTaskKind)
         m_conversionSettingsPage->SaveSettings(properties.Get());
+    // The pages of the kind; their results are not the command's. A print page that refuses its input keeps
+    // the host's dialog open on it, and the menu command is saved all the same.
+    if (m_taskKind == PrintTaskKind) {
+        std::wstring refusing;
+        if (SavePrintPages(properties.Get(), refusing) == 1) {
+            cmd->cancel = -1;
+            cmd->text = AllocText(refusing);
+        }
+    }
     if (HasScriptPage(m_taskKind))
         m_scriptPage->SaveSettings(properties.Get());
     return SaveMenuCommand(properties.Get(), m_taskKind);

@@ -54,8 +54,10 @@ public:
         HRESULT hr = S_OK;
         std::wstring description;
         try {
-            calls.Record(method, std::apply([](const A&... a) { return std::vector<std::wstring>{ArgOf(a)...}; }, args));
-            if (failures.Take(method, hr))
+            const std::vector<std::wstring> texts =
+                std::apply([](const A&... a) { return std::vector<std::wstring>{ArgOf(a)...}; }, args);
+            calls.Record(method, texts);
+            if (failures.Take(method, texts, hr))
                 description = std::wstring(L"Injected failure of ") + method + L".";
             else
                 hr = body();

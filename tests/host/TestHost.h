@@ -66,6 +66,11 @@ public:
     // Injected failures: the call is recorded, returns the code and leaves error information.
     void FailNext(const std::wstring& method, HRESULT code, int count = 1) { m_state->failures.FailNext(method, code, count); }
     void FailAlways(const std::wstring& method, HRESULT code) { m_state->failures.FailAlways(method, code); }
+    // The next call of the method with that first key argument (a value's name) fails.
+    void FailNextFor(const std::wstring& method, const std::wstring& argument, HRESULT code)
+    {
+        m_state->failures.FailNextFor(method, argument, code);
+    }
     void ClearFailures() { m_state->failures.Clear(); }
 
     // What the user picks in the next browse dialog (0 or an empty answer list: cancelled).

@@ -1,0 +1,155 @@
+// CFilesDlg: loading, showing and saving the files page of a print task, its log-folder browse and its macro
+// settings.
+#include "print/CFilesDlg.h"
+#include <comdef.h>
+#include <string>
+#include "AfxMessageBox.h"
+#include "ComFailure.h"
+#include "ComOwners.h"
+#include "Lexicon.h"
+#include "TaskKind.h"
+#include "TaskValues.h"
+#include "VaultErrorText.h"
+#include "cad/AddInText.h"
+#include "print/PrintIds.h"
+#include "print/PrintPageValues.h"
+#include "run/VaultRelativeFolder.h"
+#include "setup/CScriptPageDlg.h"
+
+using Microsoft::WRL::ComPtr;
+
+namespace {
+
+const wchar_t ShowDialogValue[] = L"__printer_showprintdlg";
+const wchar_t AutoSelectValue[] = L"__printer_autoselectrefstype";
+const wchar_t RefVersionValue[] = L"__printer_refversiontype";
+const wchar_t LogFolderValue[] = L"ErrorLogPath";
+
+}  // namespace
+
+CFilesDlg::CFilesDlg(IQorVault* vault, IQorTaskProperties* properties, HWND parent)
+    : CDialog(IDD_FILES, parent), m_vault(vault), m_properties(properties)
+{
+    if (!properties)
+        ThrowComError(E_POINTER, L"The files page needs the task's properties.");
+}
+
+BOOL CFilesDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    gvPushDefaultFile(L"DVTaskAddIn");
+    mbInitStrWnd(m_hWnd, L"FilesDlg", true, L"", L"", L"");
+    gvPopDefaultFile();
+    // The default folder shows with the next load of the controls, at the end of LoadSettings.
+    ScopedBstr name;
+    m_properties->GetName(name.put());
+    m_logFolder = (L"\\" + AddInText(135, L"Logs") + L"\\" + TextOf(name.get())).c_str();
+    return TRUE;
+}
+
+void CFilesDlg::DoDataExchange(CDataExchange* pDX)
+{
+    DDX_Check(pDX, IDC_FILES_SHOW_DIALOG, m_showDialog);
+    DDX_Radio(pDX, IDC_FILES_REFS_NONE, m_autoSelectRefs);
+    DDX_Radio(pDX, IDC_FILES_VERSION_BUILT, m_refVersion);
+    DDX_Text(pDX, IDC_FILES_LOG_FOLDER, m_logFolder);
+}
+
+void CFilesDlg::OnButtonClicked(int id)
+{
+    const int refButtons[] = {IDC_FILES_REFS_NONE, IDC_FILES_REFS_DRAWINGS, IDC_FILES_REFS_PARTS, IDC_FILES_REFS_ALL};
+    const int versionButtons[] = {IDC_FILES_VERSION_BUILT, IDC_FILES_VERSION_LATEST, IDC_FILES_VERSION_PROMPT};
+    for (int index = 0; index < 4; ++index)
+        if (refButtons[index] == id)
+            m_autoSelectRefs = index;
+    for (int index = 0; index < 3; ++index)
+        if (versionButtons[index] == id)
+            m_refVersion = index;
+    if (id == IDC_FILES_BROWSE)
+        BrowseLogFolder();
+    else if (id == IDC_FILES_ADVANCED)
+        EditScript();
+}
+
+bool CFilesDlg::Failed(HRESULT hr)
+{
+    if (SUCCEEDED(hr))
+        return false;
+    AfxMessageBox(static_cast<const wchar_t*>(GetVaultErrorText(hr)), MB_OK | MB_ICONEXCLAMATION);
+    return true;
+}
+
+void CFilesDlg::BrowseLogFolder()
+{
+    if (!m_vault)
+        return;
+    ComPtr<IQorFolder> folder;
+    const ScopedBstr caption(AddInText(6, L"Please select a folder:"));
+    const HRESULT chosen =
+        m_vault->BrowseForFolder(static_cast<long>(reinterpret_cast<LONG_PTR>(m_hWnd)), caption.get(), &folder);
+    if (Failed(chosen) || chosen != S_OK || !folder)
+        return;
+    ScopedBstr root;
+    if (Failed(m_vault->GetRootFolderPath(root.put())))
+        return;
+    ScopedBstr local;
+    if (Failed(folder->GetLocalPath(local.put())))
+        return;
+    std::wstring relative;
+    if (!VaultRelativeFolder(TextOf(root.get()), TextOf(local.get()), relative)) {
+        AfxMessageBox(L"The error log folder must be a folder of the vault.", MB_OK | MB_ICONEXCLAMATION);
+        return;
+    }
+    m_logFolder = relative.c_str();
+    UpdateData(FALSE);
+}
+
+void CFilesDlg::EditScript()
+{
+    CScriptPageDlg script(false, PrintTaskKind, m_hWnd);
+    script.LoadSettings(m_properties.Get());
+    if (script.DoModal() == IDOK)
+        script.SaveSettings(m_properties.Get());
+}
+
+HRESULT CFilesDlg::LoadSettings(IQorTaskProperties* properties)
+{
+    ScopedVariant value;
+    HRESULT hr = ReadPageValue(properties, ShowDialogValue, value);
+    if (FAILED(hr))
+        return hr;
+    m_showDialog = hr == S_OK ? TaskValueBooleanWord(value.get()) : TRUE;
+
+    hr = ReadPageValue(properties, AutoSelectValue, value);
+    if (FAILED(hr))
+        return hr;
+    m_autoSelectRefs = hr == S_OK ? TaskValueInteger(value.get()) : LONG{AutoSelectDrawings};
+
+    hr = ReadPageValue(properties, RefVersionValue, value);
+    if (FAILED(hr))
+        return hr;
+    m_refVersion = hr == S_OK ? TaskValueInteger(value.get()) : LONG{RefVersionPrompt};
+
+    hr = ReadPageValue(properties, LogFolderValue, value);
+    if (FAILED(hr))
+        return hr;
+    if (hr == S_OK)
+        m_logFolder = TaskValueText(value.get()).c_str();
+
+    UpdateData(FALSE);
+    return hr;
+}
+
+HRESULT CFilesDlg::SaveSettings(IQorTaskProperties* properties)
+{
+    HRESULT hr = WriteBooleanValue(properties, ShowDialogValue, m_showDialog != 0);
+    if (FAILED(hr))
+        return hr;
+    hr = WriteIntegerValue(properties, AutoSelectValue, m_autoSelectRefs);
+    if (FAILED(hr))
+        return hr;
+    hr = WriteIntegerValue(properties, RefVersionValue, m_refVersion);
+    if (FAILED(hr))
+        return hr;
+    return WriteTextValue(properties, LogFolderValue, m_logFolder);
+}
