@@ -4,6 +4,7 @@
 // its conversion settings page and its run-time page saved through the host's launch dialog (44, 45), and a
 // script task whose macro is typed into its script page, launched on two files and run; and what came out.
 #include <windows.h>
+#include <commctrl.h>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "TaskLaunchFrame.h"
 #include "TaskSetupFrame.h"
 #include "TestHost.h"
+#include "print/PrintIds.h"
 #include "setup/SetupPageIds.h"
 
 using Microsoft::WRL::ComPtr;
@@ -106,7 +108,8 @@ public:
         ShowOutputs();
 
         TaskRecord& printTask = NewTask(L"Print", 2, PrintScript);
-        failures += SetUpMenuCommand(printTask, L"Print on the plotter", L"Prints the selected files");
+        failures += SetUpMenuCommand(printTask, L"Print on the plotter", L"Prints the selected files", SetUpPrintPages);
+        ShowPrintValues(printTask);
         failures += RunTask(host.AddTaskInstance(printTask));
 
         // A script task as the administrator makes it: a new task of the add-in, its macro typed into the page.
@@ -130,14 +133,59 @@ private:
         return task;
     }
 
+    // The print pages as an administrator fills them: a printer by paper size (the A0 plotter for A0 and A1),
+    // A3 portrait that the user may not change, margins of 10 mm all round, a header, no reference ticked.
+    static void SetUpPrintPages(testhost::TaskSetupFrame& frame)
+    {
+        HWND printer = frame.PageWindow(1);
+        SendDlgItemMessageW(printer, IDC_PRINTER_BY_SIZE, BM_CLICK, 0, 0);
+        HWND list = GetDlgItem(printer, IDC_PRINTER_PAPER_SIZES);
+        for (int row : {5, 6}) {
+            RECT cell = {LVIR_BOUNDS, 1, 0, 0};
+            SendMessageW(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
+            SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON,
+                         MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
+            HWND editor = GetDlgItem(list, IDC_FOCUS_EDIT);
+            for (const wchar_t* c = L"Plotter A0"; *c; ++c)
+                SendMessageW(editor, WM_CHAR, *c, 1);
+            SendMessageW(editor, WM_CHAR, L'\r', 1);
+        }
+        HWND paper = frame.PageWindow(2);
+        const LRESULT a3 = SendDlgItemMessageW(paper, IDC_PAPER_DEFAULT_SIZE, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                               reinterpret_cast<LPARAM>(L"A3"));
+        SendDlgItemMessageW(paper, IDC_PAPER_DEFAULT_SIZE, CB_SETCURSEL, static_cast<WPARAM>(a3), 0);
+        SendDlgItemMessageW(paper, IDC_PAPER_PORTRAIT, BM_CLICK, 0, 0);
+        SendDlgItemMessageW(paper, IDC_PAPER_ALLOW_SIZE, BM_CLICK, 0, 0);
+        HWND margins = frame.PageWindow(3);
+        SendDlgItemMessageW(margins, IDC_MARGINS_ALWAYS, BM_CLICK, 0, 0);
+        for (int id : {IDC_MARGIN_TOP, IDC_MARGIN_BOTTOM, IDC_MARGIN_LEFT, IDC_MARGIN_RIGHT})
+            SetDlgItemTextW(margins, id, L"10");
+        SendDlgItemMessageW(margins, IDC_HEADER_ALWAYS, BM_CLICK, 0, 0);
+        SetDlgItemTextW(margins, IDC_HEADER_LEFT, L"DRAVEX print");
+        SendDlgItemMessageW(frame.PageWindow(4), IDC_FILES_REFS_NONE, BM_CLICK, 0, 0);
+    }
+
+    // Prints the print values the setup wrote.
+    static void ShowPrintValues(const TaskRecord& task)
+    {
+        Print(L"Print values the setup wrote:");
+        for (const auto& value : task.values)
+            if (value.first.rfind(L"__printer_", 0) == 0 || value.first == L"ErrorLogPath")
+                Print(L"  " + value.first + L" = " + value.second.Describe());
+    }
+
     // Sets the task's explorer menu command up as an administrator does in the host's setup dialog: the pages
-    // (40), the box ticked, a caption and a status text typed, OK (41); prints the menu command the host got.
-    int SetUpMenuCommand(TaskRecord& task, const wchar_t* caption, const wchar_t* status)
+    // (40), the box ticked, a caption and a status text typed, the kind's own pages filled, OK (41); prints the
+    // menu command the host got.
+    int SetUpMenuCommand(TaskRecord& task, const wchar_t* caption, const wchar_t* status,
+                         void (*fillPages)(testhost::TaskSetupFrame&) = nullptr)
     {
         testhost::TaskSetupFrame frame(host, *addIn, task);
         if (!OpenSetup(frame, task, 1))
             return 1;
         TypeMenuCommand(frame.PageWindow(0), caption, status);
+        if (fillPages)
+            fillPages(frame);
         return CloseSetup(frame, task);
     }
 

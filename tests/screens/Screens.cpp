@@ -44,5 +44,9 @@ const Screen AllScreens[] = {
     {L"task-sheets-page", OpenTaskSheetsPage},
     {L"task-conversion-launch-format", OpenTaskConversionLaunchFormat},
     {L"task-conversion-launch-tabs", OpenTaskConversionLaunchTabs},
+    {L"task-printer-page", OpenTaskPrinterPage},
+    {L"task-paper-size-page", OpenTaskPaperSizePage},
+    {L"task-margins-page", OpenTaskMarginsPage},
+    {L"task-files-page", OpenTaskFilesPage},
     {nullptr, nullptr},
 };

@@ -51,6 +51,10 @@ void OpenTaskConfsPage(ScreenCamera& camera);
 void OpenTaskSheetsPage(ScreenCamera& camera);
 void OpenTaskConversionLaunchFormat(ScreenCamera& camera);
 void OpenTaskConversionLaunchTabs(ScreenCamera& camera);
+void OpenTaskPrinterPage(ScreenCamera& camera);
+void OpenTaskPaperSizePage(ScreenCamera& camera);
+void OpenTaskMarginsPage(ScreenCamera& camera);
+void OpenTaskFilesPage(ScreenCamera& camera);
 
 // DVTaskAddIn's option dialog of each option page, and the 3D PDF template pages in a frame of their own: the
 // assembly page in setup and at run time with only its views changeable, the part page in setup.

@@ -43,9 +43,36 @@ HWND ChildPage(HWND page, const wchar_t* caption)
     return nullptr;
 }
 
-// Opens the setup frame of a new task of the kind on the registered add-in and photographs it on the page,
-// or the window that `pick` chooses on it.
-void ShootSetupPage(ScreenCamera& camera, int kind, size_t page, const wchar_t* script = nullptr,
+
+using testhost::HostVariant;
+
+// A print task set up for a plotter by paper size, A3 portrait, with its own margins and a header.
+void FillPrintTask(testhost::TaskRecord& task)
+{
+    task.values[L"__printer_prseltype"] = HostVariant::Int(2);
+    task.values[L"__printer_prname"] = HostVariant::Text(L"Office Laser");
+    task.values[L"__printer_prnamelist"] = HostVariant::Text(L"Office Laser\r\nPlotter A0");
+    task.values[L"__printer_papsize_A0"] = HostVariant::Text(L"Plotter A0");
+    task.values[L"__printer_papsize_A1"] = HostVariant::Text(L"Plotter A0");
+    task.values[L"__printer_papsize_A3"] = HostVariant::Text(L"Office Laser");
+    task.values[L"__printer_papsize_A4"] = HostVariant::Text(L"Office Laser");
+    task.values[L"__printer_defpapsize"] = HostVariant::Int(9);
+    task.values[L"__printer_deforientation"] = HostVariant::Int(0);
+    task.values[L"__printer_margintype"] = HostVariant::Int(2);
+    task.values[L"__printer_margintop"] = HostVariant::Real4(12.5f);
+    task.values[L"__printer_marginbottom"] = HostVariant::Real4(12.5f);
+    task.values[L"__printer_marginleft"] = HostVariant::Real4(20);
+    task.values[L"__printer_marginright"] = HostVariant::Real4(10);
+    task.values[L"__printer_headertype"] = HostVariant::Int(2);
+    task.values[L"__printer_headerleft"] = HostVariant::Text(L"<Filename>");
+    task.values[L"__printer_headerright"] = HostVariant::Text(L"Page 1");
+    task.values[L"__printer_footertype"] = HostVariant::Int(0);
+    task.values[L"__printer_autoselectrefstype"] = HostVariant::Int(3);
+}
+
+// Opens the setup frame of a new task of the kind on the registered add-in, its values filled by `fill`, and
+// photographs it on the page, or the window that `pick` chooses on it.
+void ShootSetupPage(ScreenCamera& camera, int kind, size_t page, void (*fill)(testhost::TaskRecord&) = nullptr,
                     HWND (*pick)(HWND page) = nullptr)
 {
     testhost::TempFolder root;
@@ -53,10 +80,10 @@ void ShootSetupPage(ScreenCamera& camera, int kind, size_t page, const wchar_t* 
     std::unique_ptr<testhost::HostedAddIn> addIn;
     if (FAILED(testhost::HostedAddIn::Create(host, L"DVTaskAddIn.DVTaskAddIn", addIn)))
         return;
-    testhost::TaskRecord& task = host.AddTask(L"Convert to PDF");
-    task.values[L"__type"] = testhost::HostVariant::Int(kind);
-    if (script)
-        task.values[L"__script"] = testhost::HostVariant::Text(script);
+    testhost::TaskRecord& task = host.AddTask(kind == 2 ? L"Print A3" : L"Convert to PDF");
+    task.values[L"__type"] = HostVariant::Int(kind);
+    if (fill)
+        fill(task);
     testhost::TaskSetupFrame frame(host, *addIn, task);
     if (FAILED(frame.Open().result) || page >= frame.Pages().size())
         return;
@@ -110,9 +137,30 @@ void OpenTaskMenuCommandPage(ScreenCamera& camera)
 
 void OpenTaskScriptPage(ScreenCamera& camera)
 {
-    ShootSetupPage(camera, 3, 1,
-                   L"' Prints the name of every file the task runs on\r\n"
-                   L"Sub main()\r\n    MsgBox \"<Filename> in <Path>\"\r\nEnd Sub\r\n");
+    ShootSetupPage(camera, 3, 1, [](testhost::TaskRecord& task) {
+        task.values[L"__script"] = HostVariant::Text(L"' Prints the name of every file the task runs on\r\n"
+                                                     L"Sub main()\r\n    MsgBox \"<Filename> in <Path>\"\r\nEnd Sub\r\n");
+    });
+}
+
+void OpenTaskPrinterPage(ScreenCamera& camera)
+{
+    ShootSetupPage(camera, 2, 1, FillPrintTask);
+}
+
+void OpenTaskPaperSizePage(ScreenCamera& camera)
+{
+    ShootSetupPage(camera, 2, 2, FillPrintTask);
+}
+
+void OpenTaskMarginsPage(ScreenCamera& camera)
+{
+    ShootSetupPage(camera, 2, 3, FillPrintTask);
+}
+
+void OpenTaskFilesPage(ScreenCamera& camera)
+{
+    ShootSetupPage(camera, 2, 4, FillPrintTask);
 }
 
 void OpenTaskScriptDialog(ScreenCamera&)
