@@ -54,11 +54,14 @@ BOOL CPrinterDlg::OnInitDialog()
     m_paperSizes.SetExtendedStyle(m_paperSizes.GetExtendedStyle() | LVS_EX_GRIDLINES | LVS_EX_SUBITEMIMAGES);
     m_paperSizes.m_options |= VListLeftButtonDown;
 
+    // The rest beside the first column, less the vertical scroll bar that the rows will need: no horizontal one.
     RECT list;
     ::GetClientRect(m_paperSizes, &list);
-    const int firstWidth = (list.right - list.left) / 5;
+    const int width = list.right - list.left;
+    const int firstWidth = width / 5;
     m_paperSizes.InsertColumn(0, AddInText(17, L"Paper Size").c_str(), LVCFMT_LEFT, firstWidth);
-    m_paperSizes.InsertColumn(1, AddInText(18, L"Printer Name").c_str(), LVCFMT_LEFT, list.right - list.left - firstWidth);
+    m_paperSizes.InsertColumn(1, AddInText(18, L"Printer Name").c_str(), LVCFMT_LEFT,
+                              width - firstWidth - ::GetSystemMetrics(SM_CXVSCROLL));
     FillPaperSizes();
     FillPrinters();
     EnableControls();
