@@ -137,15 +137,19 @@ private:
     // A3 portrait that the user may not change, margins of 10 mm all round, a header, no reference ticked.
     static void SetUpPrintPages(testhost::TaskSetupFrame& frame)
     {
+        frame.ShowPage(1);
         HWND printer = frame.PageWindow(1);
         SendDlgItemMessageW(printer, IDC_PRINTER_BY_SIZE, BM_CLICK, 0, 0);
         HWND list = GetDlgItem(printer, IDC_PRINTER_PAPER_SIZES);
         for (int row : {5, 6}) {
+            SendMessageW(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
             RECT cell = {LVIR_BOUNDS, 1, 0, 0};
             SendMessageW(list, LVM_GETSUBITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&cell));
             SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON,
                          MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2));
             HWND editor = GetDlgItem(list, IDC_FOCUS_EDIT);
+            if (!editor)
+                continue;
             for (const wchar_t* c = L"Plotter A0"; *c; ++c)
                 SendMessageW(editor, WM_CHAR, *c, 1);
             SendMessageW(editor, WM_CHAR, L'\r', 1);
