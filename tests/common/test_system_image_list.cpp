@@ -1,4 +1,5 @@
-// CopySystemSmallImageList: a copy that grows without growing the shared list.
+// CopySystemSmallImageList: a copy that grows without growing the shared list; SystemSmallIconIndex: an index
+// of that list.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
@@ -28,6 +29,15 @@ TEST(SystemImageList, CopyGrowsAlone)
     EXPECT_EQ(cx, GetSystemMetrics(SM_CXSMICON));
     EXPECT_EQ(copy.Add(LoadIconW(nullptr, IDI_APPLICATION)), sharedCount);
     EXPECT_EQ(ImageList_GetImageCount(shared), sharedCount) << "the shared list keeps its size";
+}
+
+TEST(SystemImageList, IconIndexLiesInTheSharedList)
+{
+    for (const wchar_t* path : {L"report.txt", L"C:\\no such folder\\part.dvxprt", L"noextension"}) {
+        const int index = SystemSmallIconIndex(path);
+        EXPECT_GE(index, 0) << path;
+        EXPECT_LT(index, ImageList_GetImageCount(SharedSmallList())) << path;
+    }
 }
 
 } // namespace
