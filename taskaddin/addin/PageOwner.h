@@ -1,5 +1,7 @@
-// PageOwner: owns one page of the add-in object; the page's class need only be declared where the owner is.
+// PageOwner: owns one page of the add-in object, and the pages it replaced; the page's class need only be
+// declared where the owner is.
 #pragma once
+#include <vector>
 
 template <class T>
 class PageOwner {
@@ -14,14 +16,26 @@ public:
     void reset(T* page)
     {
         reset();
-        m_page = page;
-        m_delete = [](T* held) { delete held; };
+        hold(page);
     }
-    // Deletes the page held, if any.
+    // Takes over a new page while the host may still show the one held before: that one is kept, with its
+    // window, until the next reset.
+    void replace(T* page)
+    {
+        if (m_page)
+            m_replaced.push_back(m_page);
+        m_page = nullptr;
+        hold(page);
+    }
+    // Deletes the page held and the pages it replaced, if any.
     void reset()
     {
         T* page = m_page;
         m_page = nullptr;
+        std::vector<T*> replaced;
+        replaced.swap(m_replaced);
+        for (T* each : replaced)
+            m_delete(each);
         if (page)
             m_delete(page);
     }
@@ -30,8 +44,17 @@ public:
     T* operator->() const { return m_page; }
     T& operator*() const { return *m_page; }
     explicit operator bool() const { return m_page != nullptr; }
+    // The pages kept since they were replaced.
+    size_t replacedCount() const { return m_replaced.size(); }
 
 private:
+    void hold(T* page)
+    {
+        m_page = page;
+        m_delete = [](T* held) { delete held; };
+    }
+
     T* m_page = nullptr;
+    std::vector<T*> m_replaced;
     void (*m_delete)(T*) = nullptr;
 };

@@ -109,3 +109,7 @@
 #define IDC_CHOICE_EACH_FILE 2147
 #define IDC_CHOICE_ONE_FILE 2148
 #define IDC_CHOICE_MULTI_ALLOW 2149
+
+// Details page of a task instance (2600-2619): the instance's files.
+#define IDD_FILE_DETAILS_PAGE 119
+#define IDC_DETAILS_LIST 2600

@@ -47,7 +47,7 @@ TEST_F(AddInCommands, TaskCommandsGoToTheirHandlers)
     } cases[] = {
         {SetupPagesCommand, E_INVALIDARG, "CreateSetupPages needs a window to make its pages on"},
         {SetupClosedCommand, S_OK, "SaveSetupPages saves nothing without an \"OK\""},
-        {DetailsPageCommand, E_NOTIMPL, "CreateDetailsPage is not built yet"},
+        {DetailsPageCommand, E_NOINTERFACE, "CreateDetailsPage needs a task instance, and this is the setup object"},
         {RunCommand, E_POINTER, "Run needs a task instance, and this is the setup object"},
         {LaunchCommand, E_NOINTERFACE, "Launch needs a task instance, and this is the setup object"},
         {LaunchClosedCommand, S_OK, "a launch dialog closed without OK saves nothing"},
