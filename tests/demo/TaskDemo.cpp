@@ -2,7 +2,8 @@
 // with its menu command set up through the host's setup dialog (40, 41) and run through HandleCommand (43) of the
 // registered DVTaskAddIn with the simulated CAD application, the convert task's format and references chosen on
 // its conversion settings page and its run-time page saved through the host's launch dialog (44, 45), and a
-// script task whose macro is typed into its script page, launched on two files and run; and what came out.
+// script task whose macro is typed into its script page, launched on two files and run; what came out, and the
+// convert instance's details page (42) as the host's view of the instance shows it.
 #include <windows.h>
 #include <commctrl.h>
 #include <cstdio>
@@ -11,9 +12,11 @@
 #include "Demo.h"
 #include "ComboChoice.h"
 #include "HostedAddIn.h"
+#include "ListViewCells.h"
 #include "QorHostTypeLib.h"
 #include "SimCad.h"
 #include "SimFile.h"
+#include "TaskDetailsFrame.h"
 #include "TaskLaunchFrame.h"
 #include "TaskSetupFrame.h"
 #include "TestHost.h"
@@ -106,6 +109,7 @@ public:
         convert.values[L"FileCardData"] = HostVariant::Text(L"Description;8;Converted by the DRAVEX task\nSource;1;");
         failures += RunTask(convert);
         ShowOutputs();
+        failures += ShowDetails(convert);
 
         TaskRecord& printTask = NewTask(L"Print", 2, PrintScript);
         failures += SetUpMenuCommand(printTask, L"Print on the plotter", L"Prints the selected files", SetUpPrintPages);
@@ -369,6 +373,30 @@ private:
         else
             Print(L"Task log: empty (no failures were logged)");
         return failed;
+    }
+
+    // Opens the instance's details page as the host's view of the instance does (42) and prints its rows as the
+    // list shows them.
+    int ShowDetails(TaskRecord& instance)
+    {
+        Print(L"");
+        Print(L"== Details of \"" + instance.name + L"\": HandleCommand (42) with the host's view of the instance");
+        testhost::TaskDetailsFrame details(host, *addIn, instance);
+        const testhost::CommandOutcome outcome = details.Open();
+        if (FAILED(outcome.result)) {
+            Print(L"The details page was not made: " + Hex(outcome.result));
+            return 1;
+        }
+        const HWND list = GetDlgItem(details.Page(), IDC_DETAILS_LIST);
+        const std::vector<std::wstring> rows = testhost::ListViewRows(list);
+        Print(L"Page \"" + outcome.text + L"\" with " + std::to_wstring(rows.size()) + L" rows:");
+        std::wstring headers;
+        for (const std::wstring& header : testhost::ListViewHeaders(list))
+            headers += (headers.empty() ? L"" : L" | ") + header;
+        Print(L"  " + headers);
+        for (const std::wstring& row : rows)
+            Print(L"  " + row);
+        return rows.empty() ? 1 : 0;
     }
 
     void ShowOutputs()

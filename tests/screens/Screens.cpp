@@ -48,5 +48,9 @@ const Screen AllScreens[] = {
     {L"task-paper-size-page", OpenTaskPaperSizePage},
     {L"task-margins-page", OpenTaskMarginsPage},
     {L"task-files-page", OpenTaskFilesPage},
+    {L"task-details-queued", OpenTaskDetailsQueued},
+    {L"task-details-converted", OpenTaskDetailsConverted},
+    {L"task-details-printed", OpenTaskDetailsPrinted},
+    {L"task-details-script", OpenTaskDetailsScript},
     {nullptr, nullptr},
 };

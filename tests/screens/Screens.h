@@ -71,3 +71,10 @@ void OpenTaskAssemblyTemplatePage(ScreenCamera& camera);
 void OpenTaskAssemblyTemplateRunTime(ScreenCamera& camera);
 void OpenTaskPartTemplatePage(ScreenCamera& camera);
 void OpenTaskSelectionDialog(ScreenCamera& camera);
+
+// DVTaskAddIn's details page of an instance in the test host's details frame: a queued convert instance, and
+// finished convert, print and script instances.
+void OpenTaskDetailsQueued(ScreenCamera& camera);
+void OpenTaskDetailsConverted(ScreenCamera& camera);
+void OpenTaskDetailsPrinted(ScreenCamera& camera);
+void OpenTaskDetailsScript(ScreenCamera& camera);
