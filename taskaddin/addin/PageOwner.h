@@ -44,8 +44,6 @@ public:
     T* operator->() const { return m_page; }
     T& operator*() const { return *m_page; }
     explicit operator bool() const { return m_page != nullptr; }
-    // The pages kept since they were replaced.
-    size_t replacedCount() const { return m_replaced.size(); }
 
 private:
     void hold(T* page)
