@@ -37,6 +37,15 @@ void OpenVellRegistryEditor(ScreenCamera& camera);
 void OpenVellWaitEditor(ScreenCamera& camera);
 void OpenVellShellEditor(ScreenCamera& camera);
 void OpenVellSendMessageEditor(ScreenCamera& camera);
+void OpenVellCopyFileEditor(ScreenCamera& camera);
+void OpenVellMoveFileEditor(ScreenCamera& camera);
+void OpenVellDeleteFileEditor(ScreenCamera& camera);
+void OpenVellCreateFolderEditor(ScreenCamera& camera);
+void OpenVellMoveFolderEditor(ScreenCamera& camera);
+void OpenVellGetFileEditor(ScreenCamera& camera);
+void OpenVellLockFileEditor(ScreenCamera& camera);
+void OpenVellUnlockFileEditor(ScreenCamera& camera);
+void OpenVellGenerateFileEditor(ScreenCamera& camera);
 
 // DVTaskAddIn's setup pages, each in the test host's setup frame of a new task, and the run-time conversion
 // page of a convert task's launch.

@@ -2,12 +2,15 @@
 // vault with a few users and groups.
 #include "Screens.h"
 #include "admin/ActionLabelNames.h"
+#include "commands/CmdGenerateFile.h"
 #include "commands/CmdRegistry.h"
 #include "commands/CmdSendMsg.h"
 #include "commands/CmdShell.h"
 #include "commands/CmdWait.h"
 #include "commands/ControlCommands.h"
+#include "commands/FileCommands.h"
 #include "commands/PromptCommands.h"
+#include "commands/VaultFileCommands.h"
 #include "model/Action.h"
 #include "model/Variable.h"
 #include "TestHost.h"
@@ -142,5 +145,87 @@ void OpenVellSendMessageEditor(ScreenCamera&)
     command.users.AddTail(L"Ann");
     command.subject = L"Released: %NameOfSelectedFile%";
     command.message = L"The drawing is released and waits in the workshop's folder.";
+    screen.Edit(command);
+}
+
+void OpenVellCopyFileEditor(ScreenCamera&)
+{
+    EditorScreen screen;
+    CmdCopyFile command(&screen.action);
+    command.source = L"%PathToSelectedFile%";
+    command.destination = L"C:\\Backup\\%DrawingNumber%.dwg";
+    screen.Edit(command);
+}
+
+void OpenVellMoveFileEditor(ScreenCamera&)
+{
+    EditorScreen screen;
+    CmdMoveFile command(&screen.action);
+    command.oldName = L"%DirOfSelectedFile%\\draft.pdf";
+    command.newName = L"%DrawingNumber%.pdf";
+    screen.Edit(command);
+}
+
+void OpenVellDeleteFileEditor(ScreenCamera&)
+{
+    EditorScreen screen;
+    CmdDeleteFile command(&screen.action);
+    command.path = L"%CurrentFolderPath%\\temp.txt";
+    command.deleteFromVault = true;
+    screen.Edit(command);
+}
+
+void OpenVellCreateFolderEditor(ScreenCamera&)
+{
+    EditorScreen screen;
+    CmdCreateFolder command(&screen.action);
+    command.folderPath = L"%RootFolderPath%\\Projects\\%DrawingNumber%";
+    screen.Edit(command);
+}
+
+void OpenVellMoveFolderEditor(ScreenCamera&)
+{
+    EditorScreen screen;
+    CmdMoveFolder command(&screen.action);
+    command.oldName = L"C:\\Work\\%DrawingNumber%";
+    command.newName = L"C:\\Backup\\%DrawingNumber%";
+    screen.Edit(command);
+}
+
+void OpenVellGetFileEditor(ScreenCamera&)
+{
+    EditorScreen screen;
+    CmdGetFile command(&screen.action);
+    command.path = L"%RootFolderPath%\\Templates\\title block.txt";
+    command.alsoWhenOlder = true;
+    screen.Edit(command);
+}
+
+void OpenVellLockFileEditor(ScreenCamera&)
+{
+    EditorScreen screen;
+    CmdLockFile command(&screen.action);
+    command.path = L"%PathToSelectedFile%";
+    screen.Edit(command);
+}
+
+void OpenVellUnlockFileEditor(ScreenCamera&)
+{
+    EditorScreen screen;
+    CmdUnlockFile command(&screen.action);
+    command.path = L"%PathToSelectedFile%";
+    command.comment = L"Released as %DrawingNumber%";
+    command.overwriteLatest = true;
+    screen.Edit(command);
+}
+
+void OpenVellGenerateFileEditor(ScreenCamera&)
+{
+    EditorScreen screen;
+    CmdGenerateFile command(&screen.action);
+    command.templatePath = L"%RootFolderPath%\\Templates\\release.txt";
+    command.outputPath = L"%DirOfSelectedFile%\\release.txt";
+    command.fileNameVariable = L"DrawingNumber";
+    command.useCounter = 1;
     screen.Edit(command);
 }

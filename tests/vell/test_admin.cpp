@@ -293,7 +293,7 @@ TEST(CmdEdit, CommandsWithoutParametersEditWithoutADialog)
         EXPECT_EQ(command->GetContent(), c.after) << c.type << " from " << c.before;
     }
     // The commands whose editors are not there yet change nothing.
-    const int withoutEditor[] = {11, 13, 14, 15, 16, 17, 18, 19, 23, 25};
+    const int withoutEditor[] = {25};
     for (int type : withoutEditor) {
         std::unique_ptr<Cmd> command = CreateCmd(type, &action);
         command->SetContent(L"c");

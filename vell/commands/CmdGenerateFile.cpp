@@ -9,6 +9,8 @@
 #include "commands/CommandFailure.h"
 #include "CodePage.h"
 #include "commands/CommandPaths.h"
+#include "commands/LocalComputerName.h"
+#include "editors/CGenerateFileDlg.h"
 #include "QorPtr.h"
 #include "expand/VarHandler.h"
 #include "UniqueHandle.h"
@@ -24,6 +26,23 @@ void CmdGenerateFile::Serialize(CArchive& ar)
         ar >> outputPath >> templatePath >> fileNameVariable >> useCounter >> append;
 }
 
+bool CmdGenerateFile::Edit(HWND parent)
+{
+    CGenerateFileDlg dialog(outputPath, templatePath, fileNameVariable, useCounter, append, m_owner, m_vault.Get(),
+                            parent);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    fileNameVariable = dialog.m_variableName;
+    useCounter = dialog.m_useCounter;
+    append = dialog.m_append;
+    outputPath = dialog.m_outputPath;
+    templatePath = dialog.m_templatePath;
+    m_content = templatePath;
+    m_content += L" -> ";
+    m_content += outputPath;
+    return true;
+}
+
 namespace {
 
 // A message of the command failed with this text behind its title.
@@ -33,21 +52,6 @@ const CString& GenerateTitle()
 {
     static const CString title = TsText(121, L"Error generating parameter file.\n\n");
     return title;
-}
-
-// This computer's name, read once.
-const std::wstring& ThisComputerName()
-{
-    static const std::wstring name = [] {
-        DWORD size = 0;
-        GetComputerNameExW(ComputerNameNetBIOS, nullptr, &size);
-        std::vector<wchar_t> buffer(size + 1);
-        size = static_cast<DWORD>(buffer.size());
-        if (!GetComputerNameExW(ComputerNameNetBIOS, buffer.data(), &size))
-            return std::wstring();
-        return std::wstring(buffer.data(), size);
-    }();
-    return name;
 }
 
 // The error text of a result code in the command's messages.
@@ -232,7 +236,7 @@ bool CmdGenerateFile::Execute(ActionData& data)
         if (state.checkedOut && checkedOutUserId == userId && checkedOutFolderId == folderId) {
             _bstr_t computer;
             result = file->GetCheckedOutComputer(computer.GetAddress());
-            state.heldHere = SUCCEEDED(result) && EqualsNoCase(TextOf(computer), ThisComputerName());
+            state.heldHere = SUCCEEDED(result) && IsLocalComputerName(TextOf(computer).c_str());
         }
         if (FAILED(result)) {
             showFailure(124, L"Error generating parameter file.\n\n Failed to check if the file '%s' is checked out.\n\n%s",

@@ -13,7 +13,16 @@
 #define IDD_JUMP 216
 #define IDD_REGISTRY 217
 #define IDD_WAIT 218
+#define IDD_DELETE_FILE 219
 #define IDD_SHELL 220
+#define IDD_GENERATE_FILE 221
+#define IDD_CREATE_FOLDER 233
+#define IDD_MOVE_FOLDER 234
+#define IDD_MOVE_FILE 235
+#define IDD_LOCK_FILE 237
+#define IDD_UNLOCK_FILE 238
+#define IDD_COPY_FILE 239
+#define IDD_GET_FILE 242
 #define IDD_SEND_MSG 245
 
 #ifndef IDC_STATIC
@@ -108,3 +117,28 @@
 #define IDC_MSG_SUBJECT 1613
 #define IDC_MSG_TEXT_LABEL 1614
 #define IDC_MSG_TEXT 1615
+
+// The file, folder and vault file editors: the path (or source, or old name) and the second text (destination,
+// new name or comment), each with its "->"; the options of some of them.
+#define IDC_PATH_LABEL 2200
+#define IDC_PATH 2201
+#define IDC_PATH_MENU 2202
+#define IDC_SECOND_LABEL 2203
+#define IDC_SECOND 2204
+#define IDC_SECOND_MENU 2205
+#define IDC_DELETE_FROM_VAULT 2206
+#define IDC_OVERWRITE_LATEST 2207
+#define IDC_GET_IF_MISSING 2208
+#define IDC_GET_IF_EARLIER 2209
+
+// The generate-file editor; the explanation of the template is IDC_EXPLANATION.
+#define IDC_GEN_TEMPLATE_LABEL 2220
+#define IDC_GEN_TEMPLATE 2221
+#define IDC_GEN_TEMPLATE_BROWSE 2222
+#define IDC_GEN_OUTPUT_EXPLANATION 2223
+#define IDC_GEN_OUTPUT_LABEL 2224
+#define IDC_GEN_OUTPUT 2225
+#define IDC_GEN_OUTPUT_BROWSE 2226
+#define IDC_GEN_COUNTER 2227
+#define IDC_GEN_APPEND 2228
+
