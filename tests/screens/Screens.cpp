@@ -32,6 +32,7 @@ const Screen AllScreens[] = {
     {L"vell-lock-file-editor", OpenVellLockFileEditor},
     {L"vell-unlock-file-editor", OpenVellUnlockFileEditor},
     {L"vell-generate-file-editor", OpenVellGenerateFileEditor},
+    {L"vell-set-card-variables-editor", OpenVellSetCardVariablesEditor},
     {L"task-menu-command-page", OpenTaskMenuCommandPage},
     {L"task-script-page", OpenTaskScriptPage},
     {L"task-script-dialog", OpenTaskScriptDialog},

@@ -46,6 +46,7 @@ void OpenVellGetFileEditor(ScreenCamera& camera);
 void OpenVellLockFileEditor(ScreenCamera& camera);
 void OpenVellUnlockFileEditor(ScreenCamera& camera);
 void OpenVellGenerateFileEditor(ScreenCamera& camera);
+void OpenVellSetCardVariablesEditor(ScreenCamera& camera);
 
 // DVTaskAddIn's setup pages, each in the test host's setup frame of a new task, and the run-time conversion
 // page of a convert task's launch.

@@ -4,6 +4,7 @@
 #include "admin/ActionLabelNames.h"
 #include "commands/CmdGenerateFile.h"
 #include "commands/CmdRegistry.h"
+#include "commands/CmdSetCardVar.h"
 #include "commands/CmdSendMsg.h"
 #include "commands/CmdShell.h"
 #include "commands/CmdWait.h"
@@ -13,6 +14,7 @@
 #include "commands/VaultFileCommands.h"
 #include "model/Action.h"
 #include "model/Variable.h"
+#include "CRichEditCtrl.h"
 #include "TestHost.h"
 
 namespace {
@@ -227,5 +229,23 @@ void OpenVellGenerateFileEditor(ScreenCamera&)
     command.outputPath = L"%DirOfSelectedFile%\\release.txt";
     command.fileNameVariable = L"DrawingNumber";
     command.useCounter = 1;
+    screen.Edit(command);
+}
+
+void OpenVellSetCardVariablesEditor(ScreenCamera&)
+{
+    EditorScreen screen;
+    AfxInitRichEdit2();
+    screen.host.Model().AddVariable(L"Description", 1, 0);
+    screen.host.Model().AddVariable(L"Drawing number", 1, 0);
+    screen.host.Model().AddVariable(L"Weight", 3, 0);
+    CmdSetCardVar command(&screen.action);
+    command.target = 1;
+    command.filePath = L"%DirOfSelectedFile%\\%DrawingNumber%.dvxdrw";
+    command.variableName = L"Drawing number";
+    command.variableType = 1;
+    command.value = L"%DrawingNumber% (%Finish%)";
+    command.configurations.AddTail(L"Default");
+    command.configurations.AddTail(L"Large");
     screen.Edit(command);
 }

@@ -292,14 +292,6 @@ TEST(CmdEdit, CommandsWithoutParametersEditWithoutADialog)
         EXPECT_TRUE(command->Edit(nullptr));
         EXPECT_EQ(command->GetContent(), c.after) << c.type << " from " << c.before;
     }
-    // The commands whose editors are not there yet change nothing.
-    const int withoutEditor[] = {25};
-    for (int type : withoutEditor) {
-        std::unique_ptr<Cmd> command = CreateCmd(type, &action);
-        command->SetContent(L"c");
-        EXPECT_FALSE(command->Edit(nullptr)) << type;
-        EXPECT_EQ(command->GetContent(), L"c");
-    }
 }
 
 TEST(CmdSetVar, TypeTexts)

@@ -7,6 +7,7 @@
 #include "Alerter.h"
 #include "store/ArchiveForms.h"
 #include "CWnd.h"
+#include "editors/CSetCardVariablesDlg.h"
 #include "runtime/DisplayErrorsDlg.h"
 #include "QorPtr.h"
 #include "Placeholders.h"
@@ -33,6 +34,22 @@ void CmdSetCardVar::Reset()
 {
     checkOutMessagesOn = true;
     notInVaultMessagesOn = true;
+}
+
+bool CmdSetCardVar::Edit(HWND parent)
+{
+    CSetCardVariablesDlg dialog(target, folderPath, filePath, variableName, variableType, value, configurations,
+                                m_owner, m_vault.Get(), parent);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    m_content = TsText(64, L"Variables ...");
+    target = dialog.m_target;
+    filePath = dialog.m_filePath;
+    folderPath = dialog.m_folderPath;
+    value = dialog.m_value;
+    variableName = dialog.m_variableName;
+    variableType = dialog.m_variableType;
+    return true;
 }
 
 

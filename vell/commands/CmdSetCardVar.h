@@ -13,6 +13,8 @@ public:
     void Serialize(CArchive& ar) override;
     // Turns both message switches on again before a run.
     void Reset() override;
+    // Runs the card variables editor; after OK takes its values and shows "Variables ...".
+    bool Edit(HWND parent) override;
     // Writes the value to the target's file or folders and reports what failed; true when it wrote.
     bool Execute(ActionData& data) override;
 

@@ -6,6 +6,8 @@
 #include "editors/CSetVariablesDlg.h"
 #include <algorithm>
 #include "CMenu.h"
+#include "CRichEditCtrl.h"
+#include "Markedit.h"
 #include "PopupMenuSeam.h"
 #include "VellText.h"
 
@@ -51,6 +53,13 @@ void AppendItems(CMenu& menu, const MenuItem (&items)[N])
     AppendItems(menu, items, N);
 }
 
+// A text that begins and ends with "%".
+bool IsMarker(const CString& text)
+{
+    const int length = text.GetLength();
+    return length > 1 && text.GetString()[0] == L'%' && text.GetString()[length - 1] == L'%';
+}
+
 // The names of the process's environment entries, in order: empty names are skipped, an entry
 // without "=" ends the listing.
 std::vector<std::wstring> EnvironmentNames()
@@ -75,6 +84,30 @@ CMenuButton::CMenuButton(Action* action, IQorVault* vault, int targetId)
     : CButton(nullptr), m_targetId(targetId), m_action(action), m_variablesDialog(nullptr), m_vault(vault)
 {
     InitTextMap();
+}
+
+CMenuButton::CMenuButton(Action* action, IQorVault* vault, int targetId, Blob* patternEdit)
+    : CMenuButton(action, vault, targetId)
+{
+    m_patternEdit = patternEdit;
+    for (const auto& text : texts)
+        if (IsMarker(text.second))
+            AddMarkerPattern(text.second);
+    if (m_action)
+        for (POSITION position = m_action->variables.GetHeadPosition(); position;) {
+            CString marker(L"%");
+            marker += m_action->variables.GetNext(position)->GetName();
+            marker += L"%";
+            AddMarkerPattern(marker);
+        }
+}
+
+void CMenuButton::AddMarkerPattern(const CString& marker) const
+{
+    if (!m_patternEdit)
+        return;
+    const CString name(marker.GetString() + 1, marker.GetLength() - 2);
+    m_patternEdit->mvAddPattern(marker, false, name, name, name);
 }
 
 CMenuButton::CMenuButton(CSetVariablesDlg* variablesDialog, IQorVault* vault, int targetId)
@@ -180,6 +213,7 @@ void CMenuButton::ChooseFromVariableMenu(HWND dialog)
         CString marker(L"%");
         marker += names[chosen - kFirstUserVariableItem];
         marker += L"%";
+        AddMarkerPattern(marker);
         Insert(dialog, marker);
     } else if (chosen == kEditVariablesItem && m_action) {
         CmdSetVar editor(m_action);
@@ -203,6 +237,14 @@ void CMenuButton::ChooseFromEnvironmentMenu(HWND dialog)
 
 void CMenuButton::Insert(HWND dialog, const CString& text) const
 {
+    if (m_patternEdit) {
+        CRichEditCtrl& edit = m_patternEdit->mroGetCtrl();
+        if (edit.GetSafeHwnd()) {
+            edit.ReplaceSel(text);
+            ::SetFocus(edit.GetSafeHwnd());
+        }
+        return;
+    }
     const HWND target = ::GetDlgItem(dialog, m_targetId);
     if (!target)
         return;

@@ -6,12 +6,16 @@
 #include "CButton.h"
 #include "QorPtr.h"
 
+class Blob;
 class CSetVariablesDlg;
 
 class CMenuButton : public CButton {
 public:
     // For a command editor: the action's variables are offered, with "Edit Variables...".
     CMenuButton(Action* action, IQorVault* vault, int targetId);
+    // For a command editor's pattern edit (not owned): as above, and the markers of the texts and of the action's
+    // variables are registered as its highlight patterns.
+    CMenuButton(Action* action, IQorVault* vault, int targetId, Blob* patternEdit);
     // For the variables editor: its rows are offered, stored into its list first.
     CMenuButton(CSetVariablesDlg* variablesDialog, IQorVault* vault, int targetId);
 
@@ -32,7 +36,10 @@ private:
     void ChooseFromVariableMenu(HWND dialog);
     void ChooseFromEnvironmentMenu(HWND dialog);
     UINT Track(HMENU menu, HWND dialog) const;
-    // Replaces the target's selection with the text, puts the caret after it and gives it the focus.
+    // A marker registered with the pattern edit: highlighted as the variable of its name.
+    void AddMarkerPattern(const CString& marker) const;
+    // Replaces the target's selection with the text, puts the caret after it and gives it the focus; in a
+    // pattern edit the replacement is one undoable step.
     void Insert(HWND dialog, const CString& text) const;
 
     int m_targetId;
@@ -40,4 +47,5 @@ private:
     CSetVariablesDlg* m_variablesDialog;
     ComPtr<IQorVault> m_vault;
     int m_mode = 0;
+    Blob* m_patternEdit = nullptr;
 };
