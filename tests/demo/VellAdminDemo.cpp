@@ -1,11 +1,15 @@
 // The Vell administration part of the demo: the registered Vell opens "Administrate actions" on its menu command;
 // an administrator adds an action in the action editor (a menu command and a check-in condition, a block with a
-// cancel command, a jump over a message box to a label, a variable), saves it with OK, and the action then runs on its check-in and its menu command.
+// cancel command, a jump over a message box to a label, the user written into a card variable, a variable), saves it
+// with OK, and the action then runs on its check-in and its menu command.
 // The dialogs are answered as the tests answer them: each gets its controls set and its buttons pressed.
 #include <windows.h>
+#include <commctrl.h>
 #include <memory>
 #include <string>
 #include <vector>
+#include "CComboBoxEx.h"
+#include "CRichEditCtrl.h"
 #include "CommandItems.h"
 #include "Demo.h"
 #include "AdminAnswers.h"
@@ -93,6 +97,18 @@ void QueueAnswers(DialogDriver& driver, HWND& admin, HWND& editor)
         Print(L"  \"" + Caption(label) + L"\": \"Done\"; OK");
         SetDlgItemTextW(label, IDC_LABEL_NAME, L"Done");
         DialogDriver::Press(label, IDOK);
+        PostClick(editor, IDC_COMMAND_ADD);
+    });
+    driver.Then([&](HWND picker) { Pick(picker, CmdSetCardVarType); });
+    driver.Then([&](HWND card) {
+        Print(L"  \"" + Caption(card) + L"\": selected file, card variable \"Stamped by\", value "
+              L"\"%NameOfLoggedInUser%\"; OK");
+        CComboBoxEx destinations(GetDlgItem(card, IDC_CARD_DESTINATION));
+        for (int i = 0; i < destinations.GetCount(); ++i)
+            if (destinations.GetItemText(i) == L"Stamped by")
+                destinations.SetCurSel(i);
+        SetDlgItemTextW(card, IDC_CARD_VALUE, L"%NameOfLoggedInUser%");
+        DialogDriver::Press(card, IDOK);
         PostClick(editor, IDC_VARIABLES);
     });
     driver.Then([&](HWND variables) {
@@ -160,6 +176,12 @@ int RunVellAdminDemo()
     const long project = host.Model().AddFolder(testhost::VaultModel::RootFolderId, L"Project");
     const long part = host.Model().AddFile(project, L"bracket.dvxprt", "part");
     const long draft = host.Model().AddFile(project, L"idea.draft", "draft");
+    // A text card variable that may be written without a check-out.
+    host.Model().AddVariable(L"Stamped by", 1, 0x4);
+    // The window classes of the card variables editor, which the host registers for the add-ins.
+    AfxInitRichEdit2();
+    INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_LISTVIEW_CLASSES | ICC_USEREX_CLASSES};
+    InitCommonControlsEx(&classes);
     std::unique_ptr<testhost::HostedAddIn> addIn;
     const HRESULT created = testhost::HostedAddIn::Create(host, L"Vell.VellAddIn", addIn);
     if (FAILED(created)) {
@@ -200,5 +222,9 @@ int RunVellAdminDemo()
     ok &= Send(*addIn, host, BeforeCheckInCommand, 0, part, L"Before the check-in of bracket.dvxprt (hook 5):");
     ok &= menuId != 0 &&
           Send(*addIn, host, MenuCommand, menuId, part, L"Its menu command (" + std::to_wstring(menuId) + L") on bracket.dvxprt:");
+    const testhost::HostVariant* stamped = host.Model().CardValue(part, L"Stamped by", L"");
+    Print(L"The card variable \"Stamped by\" of bracket.dvxprt: " +
+          (stamped ? testhost::HostVariant::Describe(stamped->get()) : std::wstring(L"(not written)")));
+    ok &= stamped != nullptr;
     return ok ? 0 : 1;
 }

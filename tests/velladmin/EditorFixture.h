@@ -3,7 +3,11 @@
 #pragma once
 #include <string>
 #include <vector>
+#include <windows.h>
+#include <commctrl.h>
+#include <gtest/gtest.h>
 #include "AdminDialogFixture.h"
+#include "CRichEditCtrl.h"
 #include "DialogDriver.h"
 
 struct EditorFixture : AdminDialogFixture {
@@ -73,4 +77,12 @@ inline bool Checked(HWND dialog, int id)
 inline void ClickButton(HWND dialog, int id)
 {
     ::SendDlgItemMessageW(dialog, id, BM_CLICK, 0, 0);
+}
+
+// The window classes of the card variables editor's template, which the host registers before any editor opens.
+inline void RegisterEditorClasses()
+{
+    ASSERT_TRUE(AfxInitRichEdit2());
+    INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_LISTVIEW_CLASSES | ICC_USEREX_CLASSES};
+    ASSERT_TRUE(InitCommonControlsEx(&classes));
 }

@@ -1,25 +1,14 @@
 // The card variables editor driven headless through CmdSetCardVar::Edit over the test host's card variables: the
 // destination list and its selection, the radio buttons, the checks of OK, the configuration lines and Cancel.
 #include <gtest/gtest.h>
-#include <windows.h>
-#include <commctrl.h>
 #include "commands/CmdSetCardVar.h"
 #include "editors/EditorIds.h"
 #include "CComboBoxEx.h"
-#include "CRichEditCtrl.h"
 #include "EditorFixture.h"
 #include "MessageBoxAnswers.h"
 #include "PopupMenuAnswers.h"
 
 namespace {
-// The window classes of the editor's template, which the host registers before any editor opens.
-void RegisterEditorClasses()
-{
-    ASSERT_TRUE(AfxInitRichEdit2());
-    INITCOMMONCONTROLSEX classes = {sizeof(classes), ICC_LISTVIEW_CLASSES | ICC_USEREX_CLASSES};
-    ASSERT_TRUE(InitCommonControlsEx(&classes));
-}
-
 // Three card variables of the three first types.
 struct CardEditorFixture : EditorFixture {
     CardEditorFixture()
