@@ -55,7 +55,9 @@ Pixel Inspect(HICON icon)
 // Colours of our Pictrel's images (platform/pictrel/images).
 const COLORREF kTask = RGB(20, 120, 200), kVersion = RGB(230, 120, 20), kState = RGB(200, 40, 40),
                kFolder = RGB(250, 200, 40), kFile = RGB(240, 240, 240), kPart = RGB(40, 170, 60),
-               kConfig = RGB(150, 60, 200), kSheet = RGB(250, 250, 150), kAssembly = RGB(20, 160, 160);
+               kConfig = RGB(150, 60, 200), kSheet = RGB(250, 250, 150), kAssembly = RGB(20, 160, 160),
+               kPath = RGB(100, 100, 200), kCheckMark = RGB(60, 200, 120), kVersionNumber = RGB(230, 150, 90),
+               kDateTime = RGB(90, 200, 240), kFileModified = RGB(250, 130, 190), kAllCard = RGB(110, 80, 40);
 
 class PictrelInInstallFolder : public ::testing::Test {
 protected:
@@ -92,6 +94,7 @@ TEST_F(PictrelInInstallFolder, IconsAndImagesFromItsResources)
         {"a classic icon at its own size", 243, 1, 0x8000, 0, 0, 0, kTask},
         {"a classic icon at 32 x 32", 259, 1, 0x8000, 32, 32, 32, kVersion},
         {"a classic icon at 16 x 16, not shared", 258, 1, 0, 16, 16, 16, kVersion},
+        {"the source path's icon at 16 x 16", 122, 1, 0, 16, 16, 16, kPath},
         {"a PNG number as an icon", 436, 1, 0, 16, 16, 32, kState},
         {"a PNG number as an image", 442, 2, 0x8000, 0, 0, 32, kFolder},
         {"a PNG number as an icon, shared flag", 822, 1, 0x8000, 0, 0, 32, kFile},
@@ -124,6 +127,11 @@ TEST_F(PictrelInInstallFolder, IconsAndImagesFromItsResources)
         {L"PNG_CONFIG_SELECTED", kConfig},
         {L"PNG_SHEET", kSheet},
         {L"PNG_ASSEMBLY", kAssembly},
+        {L"PNG_CHECK_MARK", kCheckMark},
+        {L"PNG_VERSION_NUMBER", kVersionNumber},
+        {L"PNG_DATE_TIME", kDateTime},
+        {L"PNG_FILE_MODIFIED", kFileModified},
+        {L"PNG_ALL_CARD", kAllCard},
     };
     for (const auto& n : named) {
         HICON icon = LoadVaultPngIconForDpi(n.name, 3);

@@ -15,11 +15,17 @@ PNGS = {
     "config": (150, 60, 200),
     "sheet": (250, 250, 150),
     "assembly": (20, 160, 160),
+    "check_mark": (60, 200, 120),
+    "version_number": (230, 150, 90),
+    "date_time": (90, 200, 240),
+    "file_modified": (250, 130, 190),
+    "all_card": (110, 80, 40),
 }
 ICONS = {
     "task": (20, 120, 200),
     "printer": (120, 60, 160),
     "version": (230, 120, 20),
+    "path": (100, 100, 200),
 }
 
 
