@@ -62,5 +62,6 @@ const Screen AllScreens[] = {
     {L"task-details-converted", OpenTaskDetailsConverted},
     {L"task-details-printed", OpenTaskDetailsPrinted},
     {L"task-details-script", OpenTaskDetailsScript},
+    {L"task-file-card-page", OpenTaskFileCardPage},
     {nullptr, nullptr},
 };

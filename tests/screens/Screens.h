@@ -65,6 +65,8 @@ void OpenTaskPrinterPage(ScreenCamera& camera);
 void OpenTaskPaperSizePage(ScreenCamera& camera);
 void OpenTaskMarginsPage(ScreenCamera& camera);
 void OpenTaskFilesPage(ScreenCamera& camera);
+// The data card page with two rules, the first selected, in a frame of its own.
+void OpenTaskFileCardPage(ScreenCamera& camera);
 
 // DVTaskAddIn's option dialog of each option page, and the 3D PDF template pages in a frame of their own: the
 // assembly page in setup and at run time with only its views changeable, the part page in setup.

@@ -2,6 +2,7 @@
 // linked into this program.
 #include "Screens.h"
 #include <memory>
+#include "PageFrame.h"
 #include "TestHost.h"
 #include "formats/CAdvancedConvOpDlg.h"
 #include "setup/CAsmTemplateDlg.h"
@@ -38,23 +39,8 @@ void ShootTemplatePage(ScreenCamera& camera, bool assembly, bool runTime, long c
         page = std::make_unique<CAsmTemplateDlg>(screen.host.Vault().Get(), runTime, nullptr);
     else
         page = std::make_unique<CPartTemplateDlg>(screen.host.Vault().Get(), runTime, nullptr);
-    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU;
-    HWND frame = ::CreateWindowExW(WS_EX_DLGMODALFRAME, L"#32770", assembly ? L"Assembly" : L"Part", style, 40, 40,
-                                   100, 100, nullptr, nullptr, nullptr, nullptr);
-    if (!frame)
-        return;
-    if (page->Create(assembly ? IDD_ASM_TEMPLATE : IDD_PART_TEMPLATE, frame)) {
-        page->LoadSettings(screen.host.TaskSetupObject(screen.task).Get());
-        RECT size;
-        ::GetWindowRect(*page, &size);
-        ::OffsetRect(&size, -size.left, -size.top);
-        ::AdjustWindowRectEx(&size, style, FALSE, WS_EX_DLGMODALFRAME);
-        ::SetWindowPos(frame, nullptr, 0, 0, size.right - size.left, size.bottom - size.top, SWP_NOMOVE | SWP_NOZORDER);
-        page->ShowWindow(SW_SHOW);
-        ::ShowWindow(frame, SW_SHOW);
-        camera.Shoot(frame);
-    }
-    ::DestroyWindow(frame);
+    ShootPageInFrame(camera, *page, assembly ? IDD_ASM_TEMPLATE : IDD_PART_TEMPLATE, assembly ? L"Assembly" : L"Part",
+                     [&] { page->LoadSettings(screen.host.TaskSetupObject(screen.task).Get()); });
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // DVTaskAddIn's setup pages in a typical state: the registered add-in's pages in the test host's setup frame, its
-// run-time conversion page in the host's launch dialog, and the modal script dialog of convert and print tasks
-// from the add-in's code linked in with its templates.
+// run-time conversion page in the host's launch dialog, and the modal script dialog of convert and print tasks,
+// the file selection at launch and the data card page from the add-in's code linked in with its templates.
 #include "Screens.h"
 #include <commctrl.h>
 #include <map>
@@ -9,8 +9,10 @@
 #include "ComboChoice.h"
 #include "CommandItems.h"
 #include "TaskLaunchFrame.h"
+#include "PageFrame.h"
 #include "TaskSetupFrame.h"
 #include "TestHost.h"
+#include "setup/CFileCardPageDlg.h"
 #include "setup/CScriptPageDlg.h"
 #include "setup/CSelectionDlg.h"
 #include "setup/SetupPageIds.h"
@@ -238,4 +240,24 @@ void OpenTaskConversionLaunchTabs(ScreenCamera& camera)
     values[L"PromptOutput"] = testhost::HostVariant::Bool(true);
     values[L"OutputPath"] = testhost::HostVariant::Text(L"<VaultPath>\\Out\\<Filename>_<Configuration>");
     ShootLaunchPage(camera, values);
+}
+
+void OpenTaskFileCardPage(ScreenCamera& camera)
+{
+    testhost::TempFolder root;
+    testhost::TestHost host(root.Path());
+    for (const wchar_t* name : {L"Title", L"Description", L"Drawn By", L"Number"})
+        host.Model().AddVariable(name, 1, 0);
+    testhost::TaskRecord& task = host.AddTask(L"Convert to PDF");
+    task.values[L"FileCardData"] = testhost::HostVariant::Text(L"Description;8;Converted to PDF\nNumber;1;\n");
+    Microsoft::WRL::ComPtr<IQorTaskProperties> properties;
+    if (FAILED(host.TaskSetupObject(task).As(&properties)))
+        return;
+    CFileCardPageDlg page(host.Vault().Get());
+    ShootPageInFrame(camera, page, IDD_FILE_CARD_PAGE, L"File Card", [&] {
+        page.LoadSettings(properties.Get());
+        LVITEMW selected = {};
+        selected.state = selected.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        ::SendMessageW(::GetDlgItem(page, IDC_FILECARD_LIST), LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&selected));
+    });
 }
