@@ -55,6 +55,7 @@ private:
         std::wstring configuration;
         long parentId;  // 0 for a file that was added
         std::wstring parentConfiguration;
+        long attachedVersion;  // of a reference; 0: the latest
     };
     ~CQorBatchListing() = default;
     void AddPath(const VARIANT& path, const wchar_t* configuration);
@@ -67,6 +68,7 @@ private:
     std::vector<Entry> m_entries;
     std::vector<long> m_columnKinds;
     std::vector<Row> m_rows;
+    long m_flags = 0;
     bool m_created = false;
 };
 
@@ -148,7 +150,7 @@ HRESULT CQorBatchListing::CreateList(BSTR columns)
         m_columnKinds.clear();
         m_rows.clear();
         for (const Entry& entry : m_entries)
-            m_rows.push_back(Row{entry.fileId, entry.configuration, 0, L""});
+            m_rows.push_back(Row{entry.fileId, entry.configuration, 0, L"", 0});
         m_created = true;
         return S_OK;
     });
@@ -160,7 +162,7 @@ void CQorBatchListing::ListReferences(long fileId, const std::wstring& configura
         return;
     for (const ReferenceRecord& reference : m_host->model.references)
         if (reference.fileId == fileId) {
-            m_rows.push_back(Row{reference.sourceFileId, L"", fileId, configuration});
+            m_rows.push_back(Row{reference.sourceFileId, L"", fileId, configuration, reference.attachedVersion});
             ListReferences(reference.sourceFileId, L"", seen);
         }
     seen.erase(fileId);
@@ -190,9 +192,10 @@ HRESULT CQorBatchListing::CreateList(BSTR columns, long flags, SAFEARRAY** colum
             start = end;
         }
         m_columnKinds = kinds;
+        m_flags = flags;
         m_rows.clear();
         for (const Entry& entry : m_entries) {
-            m_rows.push_back(Row{entry.fileId, entry.configuration, 0, L""});
+            m_rows.push_back(Row{entry.fileId, entry.configuration, 0, L"", 0});
             std::set<long> seen;
             ListReferences(entry.fileId, entry.configuration, seen);
         }
@@ -229,8 +232,11 @@ std::wstring CQorBatchListing::ColumnText(const Row& row, long kind)
     case 29:
         return row.parentConfiguration;
     case 30:
-        return L"0";
+        return ArgNumber(file.listFlags);
     default:
+        // Flag 16 lists a reference with the version its parent was saved with, otherwise the latest.
+        if ((m_flags & 16) && row.attachedVersion)
+            return ArgNumber(row.attachedVersion);
         return ArgNumber(static_cast<long>(file.versions.size()));
     }
 }

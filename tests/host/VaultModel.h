@@ -45,6 +45,7 @@ struct FileRecord {
     std::vector<std::wstring> configurations;
     std::vector<CardValueRecord> cardValues;
     bool neverCheckedIn = false;  // added by a batch add: its first check-in is version 1
+    long listFlags = 0;           // the listing's return flags of the file (bit 0 a drawing)
 };
 
 // A reference from a file (an output) to a source file as seen in a folder.
@@ -52,6 +53,7 @@ struct ReferenceRecord {
     long fileId = 0;
     long sourceFileId = 0;
     long sourceFolderId = 0;
+    long attachedVersion = 0;  // the version of the source the file was saved with; 0: the latest
 };
 
 struct UserRecord {

@@ -18,7 +18,8 @@ protected:
         folder = host.Model().AddFolder(VaultModel::RootFolderId, L"Parts");
         assembly = host.Model().AddFile(VaultModel::RootFolderId, L"Frame.dvxasm", "asm");
         part = host.Model().AddFile(folder, L"Bolt.dvxprt", "prt");
-        host.Model().references.push_back(testhost::ReferenceRecord{assembly, part, folder});
+        host.Model().AddVersion(part, "prt 2", L"");
+        host.Model().references.push_back(testhost::ReferenceRecord{assembly, part, folder, 1});
     }
 
     // The command's array: the assembly as a file and the folder of parts.
@@ -43,7 +44,8 @@ TEST_F(PrintListingTest, ListsTheCommandsFilesAndFoldersWithTheirReferences)
     struct Case {
         bool latest;
         const wchar_t* flags;
-    } cases[] = {{true, L"14"}, {false, L"30"}};
+        LONG partVersion;  // of the referenced part: the latest, or the one the assembly was saved with
+    } cases[] = {{true, L"14", 2}, {false, L"30", 1}};
     for (const Case& c : cases) {
         host.ClearCalls();
         TypedSafeArray<CommandFileRecord> files(TypedSafeArray<CommandFileRecord>::Attach{}, Files(), true);
@@ -74,7 +76,32 @@ TEST_F(PrintListingTest, ListsTheCommandsFilesAndFoldersWithTheirReferences)
         ASSERT_EQ(frame->firstList.GetCount(), 1);
         EXPECT_EQ(frame->firstList.GetHead()->element->name, L"Bolt.dvxprt");
         EXPECT_TRUE(frame->firstList.GetHead()->element->print) << "in the command's folder";
+        EXPECT_EQ(frame->firstList.GetHead()->element->version, c.partVersion);
     }
+}
+
+// A drawing that references its assembly, which references the drawing back: the drawing goes to the assembly's
+// second list, and the link back is left out.
+TEST_F(PrintListingTest, DrawingsGoToTheSecondListAndACycleIsCut)
+{
+    const long drawing = host.Model().AddFile(VaultModel::RootFolderId, L"Frame.dvxdrw", "drw");
+    host.Model().File(drawing).listFlags = 1;
+    host.Model().references.push_back(testhost::ReferenceRecord{assembly, drawing, VaultModel::RootFolderId});
+    host.Model().references.push_back(testhost::ReferenceRecord{drawing, assembly, VaultModel::RootFolderId});
+    TypedSafeArray<CommandFileRecord> files(TypedSafeArray<CommandFileRecord>::Attach{}, Files(), true);
+    PrintUIItems items;
+    TypedSafeArray<ListingColumnRecord> columns(TypedSafeArray<ListingColumnRecord>::Attach{}, nullptr, true);
+    TypedSafeArray<ListingRowRecord> rows(TypedSafeArray<ListingRowRecord>::Attach{}, nullptr, true);
+    RunPrintListing(host.Vault().Get(), files.Array(), true, items, columns, rows);
+    items.Build(columns.Data(), columns.Count(), rows.Data(), rows.Count(), 1);
+    const FileInfo* frame = FindFileInfo(items.Items(), assembly, L"");
+    const FileInfo* sheet = FindFileInfo(items.Items(), drawing, L"");
+    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(frame->secondList.GetCount(), 1);
+    EXPECT_EQ(frame->secondList.GetHead()->element.Get(), sheet);
+    EXPECT_EQ(sheet->firstList.GetCount(), 0) << "the link back to the assembly would close a cycle";
+    EXPECT_TRUE(sheet->print) << "setting 1 ticks drawings";
 }
 
 TEST_F(PrintListingTest, FailuresAreRaised)
