@@ -11,7 +11,7 @@ for arch in x86_64 i686; do
     else
         run=(env WINEPREFIX="$root/wine/$arch" WINEARCH=win32 "$src/tools/wine-run.sh")
     fi
-    for bench in vell/bench/vell_bench vell/bench/expand_bench taskaddin/bench/taskaddin_bench tests/bench/vlist_bench; do
+    for bench in vell/bench/vell_bench vell/bench/expand_bench taskaddin/bench/taskaddin_bench taskaddin/bench/print_tree_bench tests/bench/vlist_bench; do
         exe=$root/$arch/$bench.exe
         [ -f "$exe" ] || continue   # the task add-in is built for x86_64 only
         echo "== $arch: $(basename "$bench")"

@@ -76,6 +76,27 @@ std::wstring FolderOf(const std::wstring& fullPath, const std::wstring& name)
     return folder;
 }
 
+// The items of a listing by file id and configuration (ignoring case), so that a listing is built in time
+// that grows with its rows.
+class ItemIndex {
+public:
+    void Add(FileInfo* item) { m_items.emplace(Key(item->fileId, item->configuration), item); }
+    FileInfo* Find(LONG fileId, const std::wstring& configuration) const
+    {
+        auto found = m_items.find(Key(fileId, configuration));
+        return found == m_items.end() ? nullptr : found->second;
+    }
+
+private:
+    static std::pair<LONG, std::wstring> Key(LONG fileId, std::wstring configuration)
+    {
+        if (!configuration.empty())
+            CharUpperBuffW(&configuration[0], static_cast<DWORD>(configuration.size()));
+        return {fileId, std::move(configuration)};
+    }
+    std::map<std::pair<LONG, std::wstring>, FileInfo*> m_items;
+};
+
 // Whether `ancestor` is `item` or lies above it through the links made so far.
 bool IsAncestorOrSelf(const FileInfo* ancestor, const FileInfo* item,
                       const std::map<const FileInfo*, std::vector<const FileInfo*>>& parents)
@@ -116,10 +137,14 @@ void PrintUIItems::Build(const ListingColumnRecord* columns, ULONG columnCount, 
     const bool tickParts = autoSelectRefsType == 2 || autoSelectRefsType == 3;
 
     Lst<RefPtr<FileInfo>> previous;
-    for (auto* node = m_items.GetHead(); node; node = node->next)
+    ItemIndex previousIndex;
+    for (auto* node = m_items.GetHead(); node; node = node->next) {
         previous.AddTail(node->element);
+        previousIndex.Add(node->element.Get());
+    }
     m_items.RemoveAll();
     m_roots.RemoveAll();
+    ItemIndex index;
 
     std::vector<Ref> refs;
     for (ULONG r = 0; r < rowCount; ++r) {
@@ -133,7 +158,7 @@ void PrintUIItems::Build(const ListingColumnRecord* columns, ULONG columnCount, 
         const LONG parentId = texts.Number(kParentIdColumn);
         if (parentId != 0)
             refs.push_back({row.fileId, parentId, item->configuration, texts.Text(kParentConfigurationColumn)});
-        if (FindFileInfo(m_items, item->fileId, item->configuration))
+        if (index.Find(item->fileId, item->configuration))
             continue;
 
         item->folderId = row.folderId;
@@ -157,18 +182,20 @@ void PrintUIItems::Build(const ListingColumnRecord* columns, ULONG columnCount, 
         if (parentId == 0)
             m_roots.AddTail(item);
         m_items.AddTail(item);
+        index.Add(item.Get());
         item->folderPath = FolderOf(texts.Text(kPathColumn), item->name);
-        if (FileInfo* before = FindFileInfo(previous, item->fileId, item->configuration))
+        if (FileInfo* before = previousIndex.Find(item->fileId, item->configuration))
             item->print = before->print;
     }
+    previousIndex = ItemIndex();
     previous.RemoveAll();
 
     // Each link joins two listed items; one that would make an item its own ancestor is left out, so that a
     // reference cycle neither keeps the items alive nor makes a tree without end.
     std::map<const FileInfo*, std::vector<const FileInfo*>> parents;
     for (const Ref& ref : refs) {
-        FileInfo* child = FindFileInfo(m_items, ref.childId, ref.childConfiguration);
-        FileInfo* parent = FindFileInfo(m_items, ref.parentId, ref.parentConfiguration);
+        FileInfo* child = index.Find(ref.childId, ref.childConfiguration);
+        FileInfo* parent = index.Find(ref.parentId, ref.parentConfiguration);
         if (!child || !parent || IsAncestorOrSelf(child, parent, parents))
             continue;
         parents[child].push_back(parent);
