@@ -53,7 +53,8 @@ Pixel Inspect(HICON icon)
 }
 
 // Colours of our Pictrel's images (platform/pictrel/images).
-const COLORREF kTask = RGB(20, 120, 200), kVersion = RGB(230, 120, 20), kState = RGB(200, 40, 40),
+const COLORREF kTask = RGB(20, 120, 200), kVersion = RGB(230, 120, 20), kReferenced = RGB(20, 150, 90),
+               kDocument = RGB(60, 60, 200), kState = RGB(200, 40, 40),
                kFolder = RGB(250, 200, 40), kFile = RGB(240, 240, 240), kPart = RGB(40, 170, 60),
                kConfig = RGB(150, 60, 200), kSheet = RGB(250, 250, 150), kAssembly = RGB(20, 160, 160),
                kPath = RGB(100, 100, 200), kCheckMark = RGB(60, 200, 120), kVersionNumber = RGB(230, 150, 90),
@@ -92,7 +93,8 @@ TEST_F(PictrelInInstallFolder, IconsAndImagesFromItsResources)
         COLORREF colour;
     } cases[] = {
         {"a classic icon at its own size", 243, 1, 0x8000, 0, 0, 0, kTask},
-        {"a classic icon at 32 x 32", 259, 1, 0x8000, 32, 32, 32, kVersion},
+        {"a classic icon at 32 x 32, the referenced version", 259, 1, 0x8000, 32, 32, 32, kReferenced},
+        {"the tree's document icon", 154, 1, 0, 16, 16, 16, kDocument},
         {"a classic icon at 16 x 16, not shared", 258, 1, 0, 16, 16, 16, kVersion},
         {"the source path's icon at 16 x 16", 122, 1, 0, 16, 16, 16, kPath},
         {"a PNG number as an icon", 436, 1, 0, 16, 16, 32, kState},
