@@ -97,7 +97,8 @@ function(dv_add_resources target)
 endfunction()
 
 # The product's install folder in the build tree, laid out as the installer lays it out: the add-ins beside the
-# outside libraries that they load from the product's install folder (Lexicon, Markedit, Alerter, Pictrel). The
+# outside libraries that they load from the product's install folder (Lexicon, Markedit, Alerter, Pictrel) and the
+# 64-bit tree-list control XRefTreeList.dll, which the demo and the screens register from there. The
 # install-folder key ("Location" of the machine product key) points here in the demo and the script-host test.
 set(DV_PRODUCT_DIR ${CMAKE_BINARY_DIR}/product)
 
@@ -107,11 +108,19 @@ function(dv_product_dll target)
   if(NOT TARGET product_libraries)
     set(_copies ${DV_PRODUCT_DIR}/Lexicon.dll ${DV_PRODUCT_DIR}/Markedit.dll ${DV_PRODUCT_DIR}/Alerter.dll
                 ${DV_PRODUCT_DIR}/Pictrel.dll)
+    set(_targets lexicon markedit alerter pictrel)
+    if(TARGET treelist)
+      list(APPEND _copies ${DV_PRODUCT_DIR}/XRefTreeList.dll)
+      list(APPEND _targets treelist)
+    endif()
+    set(_files)
+    foreach(_target IN LISTS _targets)
+      list(APPEND _files $<TARGET_FILE:${_target}>)
+    endforeach()
     add_custom_command(OUTPUT ${_copies}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${DV_PRODUCT_DIR}
-      COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:lexicon> $<TARGET_FILE:markedit> $<TARGET_FILE:alerter>
-              $<TARGET_FILE:pictrel> ${DV_PRODUCT_DIR}
-      DEPENDS lexicon markedit alerter pictrel
+      COMMAND ${CMAKE_COMMAND} -E copy ${_files} ${DV_PRODUCT_DIR}
+      DEPENDS ${_targets}
       VERBATIM)
     add_custom_target(product_libraries DEPENDS ${_copies})
   endif()

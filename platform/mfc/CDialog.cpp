@@ -16,8 +16,11 @@ CDialog::~CDialog()
 INT_PTR CDialog::DoModal()
 {
     m_modal = true;
-    const INT_PTR result = ::DialogBoxParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_templateId), m_parent,
-                                             DialogProc, reinterpret_cast<LPARAM>(this));
+    const INT_PTR result =
+        m_template ? ::DialogBoxIndirectParamW(AfxGetResourceHandle(), m_template, m_parent, DialogProc,
+                                               reinterpret_cast<LPARAM>(this))
+                   : ::DialogBoxParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(m_templateId), m_parent,
+                                       DialogProc, reinterpret_cast<LPARAM>(this));
     m_hWnd = nullptr;
     return result;
 }
@@ -29,6 +32,21 @@ BOOL CDialog::Create(UINT templateId, HWND parent)
     m_parent = parent;
     return ::CreateDialogParamW(AfxGetResourceHandle(), MAKEINTRESOURCEW(templateId), parent, DialogProc,
                                 reinterpret_cast<LPARAM>(this)) != nullptr;
+}
+
+BOOL CDialog::InitModalIndirect(const DLGTEMPLATE* dialogTemplate, HWND parent)
+{
+    m_template = dialogTemplate;
+    m_parent = parent;
+    return dialogTemplate != nullptr;
+}
+
+BOOL CDialog::CreateIndirect(const DLGTEMPLATE* dialogTemplate, HWND parent)
+{
+    m_modal = false;
+    m_parent = parent;
+    return dialogTemplate && ::CreateDialogIndirectParamW(AfxGetResourceHandle(), dialogTemplate, parent, DialogProc,
+                                                          reinterpret_cast<LPARAM>(this)) != nullptr;
 }
 
 BOOL CDialog::DestroyWindow()
@@ -168,6 +186,9 @@ INT_PTR CDialog::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
         return FALSE;
     case WM_GETMINMAXINFO:
         OnGetMinMaxInfo(*reinterpret_cast<MINMAXINFO*>(lParam));
+        return FALSE;
+    case WM_ERASEBKGND:
+        OnEraseBkgnd(reinterpret_cast<HDC>(wParam));
         return FALSE;
     case WM_SHOWWINDOW:
         OnShowWindow(wParam != FALSE, static_cast<UINT>(lParam));

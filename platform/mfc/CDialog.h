@@ -20,6 +20,10 @@ public:
     // Creates the dialog modeless on `parent`, which need not be a window of ours (a child template:
     // DS_CONTROL | WS_CHILD, not visible, is shown by its parent's owner). False when it could not be made.
     BOOL Create(UINT templateId, HWND parent = nullptr);
+    // The same from a template in memory, which must stay loaded while the dialog exists: the next DoModal
+    // runs from it with the owner; CreateIndirect makes the dialog modeless at once.
+    BOOL InitModalIndirect(const DLGTEMPLATE* dialogTemplate, HWND parent = nullptr);
+    BOOL CreateIndirect(const DLGTEMPLATE* dialogTemplate, HWND parent = nullptr);
     BOOL DestroyWindow();
     // Closes the dialog: ends a modal one with the result, hides a modeless one. Without a window nothing.
     void EndDialog(int result);
@@ -51,6 +55,9 @@ protected:
     virtual void OnShowWindow(bool, UINT) {}
     // WM_GETMINMAXINFO once the dialog is initialising: the limits of the window's size.
     virtual void OnGetMinMaxInfo(MINMAXINFO&) {}
+    // WM_ERASEBKGND before the dialog manager erases the background with the device context, which the
+    // handler may clip.
+    virtual void OnEraseBkgnd(HDC) {}
     // Private messages (WM_USER up to the registered range): true when handled, with the result.
     virtual bool OnPrivateMessage(UINT, WPARAM, LPARAM, LRESULT&) { return false; }
 
@@ -63,6 +70,7 @@ private:
     void Detach();
 
     UINT m_templateId;
+    const DLGTEMPLATE* m_template = nullptr;
     HWND m_parent;
     bool m_modal = false;
     bool m_initializing = false;

@@ -9,6 +9,8 @@
 #include "setup/CConversionSettingsPageDlg.h"
 #include "setup/CSelectionDlg.h"
 #include "setup/SetupPageIds.h"
+#include "TaskValues.h"
+#include "print/PrintUIDlg.h"
 
 using Microsoft::WRL::ComPtr;
 
@@ -56,13 +58,21 @@ HRESULT CDVTaskAddIn::Launch(IQorVault* vault, QorCmd* cmd, SAFEARRAY** items)
         }
     }
 
-    // The print dialog that a print launch needs answers E_NOTIMPL until it is built.
-    if (m_taskKind == PrintTaskKind && cmd->cancel == 0)
-        return E_NOTIMPL;
     if (m_taskKind == ConvertTaskKind) {
         hr = OfferConversionPage(vault, instance.Get(), cmd, *items);
         if (FAILED(hr))
             return hr;
+    }
+    // A print task shows its print dialog, unless the task says not to; the ticked files replace the items.
+    if (m_taskKind == PrintTaskKind && cmd->cancel == 0) {
+        ScopedBstr name(L"__printer_showprintdlg");
+        ScopedVariant value;
+        hr = instance->GetValue(name.get(), value.put());
+        if (FAILED(hr))
+            return hr;
+        const bool show = hr == S_FALSE || TaskValueBooleanWord(value.get());
+        if (!ShowPrintDialog(vault, cmd, items, show))
+            cmd->cancel = -1;
     }
 
     // The chosen files become the instance's selection list.

@@ -162,7 +162,6 @@ TEST_F(Launch, WhatAStartNeedsAndWhatStopsIt)
         bool written;  // a selection list is written
         const char* reason;
     } cases[] = {
-        {2, true, 0, nullptr, E_NOTIMPL, false, "a print task needs the print dialog, not built yet"},
         {3, true, 0, L"IQorTaskInstance::GetValue", E_ACCESSDENIED, false, "the task kind cannot be read"},
         {3, true, 0, L"IQorTaskInstance::GetName", E_OUTOFMEMORY, false, "the task's name cannot be read"},
         {3, true, 0, L"IQorTaskInstance::SetValue", E_ACCESSDENIED, false, "the selection list cannot be written"},
