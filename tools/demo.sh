@@ -13,7 +13,8 @@ run() {   # arch program args...
         "$src/tools/wine-run.sh" "${loader[@]}" "$@"
 }
 # As the installer does: the product's install-folder key points at the folder that holds the add-ins beside
-# Lexicon, Markedit, Alerter and Pictrel, from which they load them, and the add-ins are registered there. Then
+# Lexicon, Markedit, Alerter and Pictrel, from which they load them, and the add-ins and the tree-list control
+# are registered there. Then
 # any COM client of the prefix creates them by ProgID.
 registered=0
 for arch in x86_64 i686; do
@@ -22,7 +23,7 @@ for arch in x86_64 i686; do
     run "$arch" reg.exe add 'HKLM\Software\Dravex\Applications\Quorra Ambrin' /v Location /d "Z:${product//\//\\}" /f \
         >/dev/null
     echo "install folder of $arch: $product"
-    for dll in "$product"/DVTaskAddIn.dll "$product"/Vell.dll; do
+    for dll in "$product"/DVTaskAddIn.dll "$product"/Vell.dll "$product"/XRefTreeList.dll; do
         [ -f "$dll" ] || continue
         run "$arch" regsvr32 /s "$dll"
         echo "registered $arch $(basename "$dll")"

@@ -52,7 +52,7 @@ fi
 product=$root/x86_64/product
 "$loader" reg.exe add 'HKLM\Software\Dravex\Applications\Quorra Ambrin' /v Location /d "Z:${product//\//\\}" /f \
     >/dev/null
-for dll in "$product"/DVTaskAddIn.dll "$product"/Vell.dll; do
+for dll in "$product"/DVTaskAddIn.dll "$product"/Vell.dll "$product"/XRefTreeList.dll; do
     "$loader" regsvr32 /s "$dll"
 done
 

@@ -139,6 +139,11 @@ void PrintUIMarginsDlg::OnButtonClicked(int id)
         EnableGroups();
 }
 
+void PrintUIMarginsDlg::OnSize(UINT, int, int)
+{
+    mvUpdateFixedCtrls();
+}
+
 void PrintUIMarginsDlg::EnableGroups()
 {
     const bool margins = ::IsDlgButtonChecked(m_hWnd, IDC_PRINTUI_MARGINS_CUSTOM) == BST_CHECKED;

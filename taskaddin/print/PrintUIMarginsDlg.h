@@ -20,6 +20,7 @@ protected:
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void OnButtonClicked(int id) override;
+    void OnSize(UINT type, int cx, int cy) override;
 
 private:
     // Writes the edit's text or unsigned number; a failure is shown, focuses the edit and refuses the save.

@@ -19,6 +19,8 @@
 #include "TaskDetailsFrame.h"
 #include "TaskLaunchFrame.h"
 #include "TaskSetupFrame.h"
+#include "DialogDriver.h"
+#include "XRefTreeList.h"
 #include "TestHost.h"
 #include "print/PrintIds.h"
 #include "setup/SetupPageIds.h"
@@ -85,6 +87,9 @@ public:
         files = {host.Model().AddFile(parts, L"bracket.dvxprt", "configuration Default\n"),
                  host.Model().AddFile(parts, L"plate.dvxprt", "configuration Thick\n"),
                  host.Model().AddFile(parts, L"frame.dvxasm", "configuration Default\n")};
+        // The assembly references both parts, as the print dialog lists them.
+        for (long part : {files[0], files[1]})
+            host.Model().references.push_back(testhost::ReferenceRecord{files[2], part, parts, 1});
     }
 
     int Run()
@@ -114,7 +119,10 @@ public:
         TaskRecord& printTask = NewTask(L"Print", 2, PrintScript);
         failures += SetUpMenuCommand(printTask, L"Print on the plotter", L"Prints the selected files", SetUpPrintPages);
         ShowPrintValues(printTask);
-        failures += RunTask(host.AddTaskInstance(printTask));
+        TaskRecord& print = host.AddTaskInstance(printTask);
+        std::vector<long> printed;
+        failures += LaunchPrintTask(print, printed);
+        failures += RunTask(print, printed);
 
         // A script task as the administrator makes it: a new task of the add-in, its macro typed into the page.
         TaskRecord& scriptTask = host.AddTask(L"Open and close");
@@ -309,6 +317,48 @@ private:
         const HostVariant* selection = instance.Value(L"__selection_list");
         Print(L"The instance's \"__selection_list\": " + (selection ? selection->Describe() : L"(none)"));
         return FAILED(launched.result) || FAILED(closed.result) || !selection ? 1 : 0;
+    }
+
+    // Launches the print task on the assembly through its print dialog as a user does: the part it references
+    // ticked, two copies, Print; prints the instance's print values and the files the dialog selected.
+    int LaunchPrintTask(TaskRecord& instance, std::vector<long>& printed)
+    {
+        Print(L"");
+        Print(L"== Launch of task \"" + instance.name + L"\" on frame.dvxasm: HandleCommand (44), the print dialog");
+        DialogDriver driver;
+        driver.Then([](HWND dialog) {
+            HWND tabs = GetDlgItem(dialog, IDC_PRINTUI_TABS);
+            ComPtr<IXRefTreeListInspect> tree;
+            SendMessageW(GetWindow(tabs, GW_CHILD), XREFTREELIST_GETINSPECT, 0,
+                         reinterpret_cast<LPARAM>(tree.GetAddressOf()));
+            if (tree) {
+                BSTR assembly = SysAllocString(L"frame.dvxasm");
+                BSTR part = SysAllocString(L"frame.dvxasm\\plate.dvxprt");
+                tree->Expand(assembly);
+                tree->ClickTick(part);
+                SysFreeString(assembly);
+                SysFreeString(part);
+            }
+            SetDlgItemTextW(dialog, IDC_PRINTUI_COPIES, L"2");
+            Print(L"The dialog shows \"" + DialogDriver::Text(dialog, IDC_PRINTUI_TOTAL) + L"\" on \"" +
+                  DialogDriver::Text(dialog, IDC_PRINTUI_PAPER_SIZE) + L"\" for the printer \"" +
+                  DialogDriver::Text(dialog, IDC_PRINTUI_PRINTER) + L"\"");
+            DialogDriver::Press(dialog, IDOK);
+        });
+        testhost::TaskLaunchFrame frame(host, *addIn, instance);
+        const testhost::CommandOutcome launched = frame.Launch(Items({files[2]}));
+        Print(L"HandleCommand (44) returned " + Hex(launched.result) + L", cancel " + std::to_wstring(launched.cancel));
+        frame.Close(L"OK");
+        Print(L"Print values of the instance:");
+        for (const auto& value : instance.values)
+            if (value.first.rfind(L"__printer_", 0) == 0)
+                Print(L"  " + value.first + L" = " + value.second.Describe());
+        Print(L"Selected files:");
+        for (const testhost::CommandItem& item : launched.items) {
+            Print(L"  " + item.path + L" (version " + std::to_wstring(item.extraValue) + L")");
+            printed.push_back(item.objectId);
+        }
+        return FAILED(launched.result) || launched.cancel != 0 || printed.size() != 2 ? 1 : 0;
     }
 
     std::vector<testhost::CommandItem> Items(const std::vector<long>& fileIds)

@@ -90,3 +90,11 @@ void OpenTaskDetailsQueued(ScreenCamera& camera);
 void OpenTaskDetailsConverted(ScreenCamera& camera);
 void OpenTaskDetailsPrinted(ScreenCamera& camera);
 void OpenTaskDetailsScript(ScreenCamera& camera);
+
+void OpenTaskPrinterPage(ScreenCamera& camera);
+void OpenTaskPaperSizePage(ScreenCamera& camera);
+void OpenTaskMarginsPage(ScreenCamera& camera);
+void OpenTaskFilesPage(ScreenCamera& camera);
+// The run-time print dialog of a print task launched on an assembly, on its files tab and on its margins tab.
+void OpenTaskPrintDialog(ScreenCamera& camera);
+void OpenTaskPrintDialogMargins(ScreenCamera& camera);

@@ -7,12 +7,15 @@
 #include <memory>
 #include "HostedAddIn.h"
 #include "ComboChoice.h"
+
 #include "CommandItems.h"
 #include "TaskLaunchFrame.h"
 #include "PageFrame.h"
 #include "TaskSetupFrame.h"
 #include "TestHost.h"
 #include "setup/CFileCardPageDlg.h"
+#include "XRefTreeList.h"
+#include "print/PrintIds.h"
 #include "setup/CScriptPageDlg.h"
 #include "setup/CSelectionDlg.h"
 #include "setup/SetupPageIds.h"
@@ -130,6 +133,75 @@ std::map<std::wstring, testhost::HostVariant> FixedConversion()
             {L"OutputSheets", HostVariant::Int(2)}, {L"FileSheets", HostVariant::Int(4)}};
 }
 
+// Launches a print task of the registered add-in on an assembly with a part, a drawing and a file it cannot
+// print: the print dialog opens with the tree filled and its references shown, and the camera takes it.
+void LaunchPrintDialog()
+{
+    testhost::TempFolder root;
+    testhost::TestHost host(root.Path());
+    std::unique_ptr<testhost::HostedAddIn> addIn;
+    if (FAILED(testhost::HostedAddIn::Create(host, L"DVTaskAddIn.DVTaskAddIn", addIn)))
+        return;
+    testhost::VaultModel& model = host.Model();
+    const long parts = model.AddFolder(testhost::VaultModel::RootFolderId, L"Parts");
+    const long frame = model.AddFile(testhost::VaultModel::RootFolderId, L"Frame.dvxasm", "asm");
+    const long bolt = model.AddFile(parts, L"Bolt.dvxprt", "prt");
+    const long plate = model.AddFile(parts, L"Plate.dvxprt", "prt");
+    const long sheet = model.AddFile(parts, L"Frame.dvxdrw", "drw");
+    const long notes = model.AddFile(parts, L"Notes.txt", "txt");
+    model.File(sheet).listFlags = 1 | 4;
+    for (long source : {bolt, plate, sheet, notes})
+        model.references.push_back(testhost::ReferenceRecord{frame, source, parts, 1});
+    testhost::TaskRecord& task = host.AddTask(L"Print A3");
+    task.values[L"__type"] = HostVariant::Int(2);
+    testhost::TaskRecord& instance = host.AddTaskInstance(task);
+    instance.values[L"__printer_prseltype"] = HostVariant::Text(L"1");
+    instance.values[L"__printer_prnamelist"] = HostVariant::Text(L"Office Laser\r\nPlotter A0");
+    instance.values[L"__printer_prname"] = HostVariant::Text(L"Plotter A0");
+    instance.values[L"__printer_defpapsize"] = HostVariant::Int(9);
+    instance.values[L"__printer_refversiontype"] = HostVariant::Int(2);
+    instance.values[L"__printer_autoselectrefstype"] = HostVariant::Int(1);
+    instance.values[L"__printer_headerleft"] = HostVariant::Text(L"<Filename>");
+    instance.values[L"__printer_margintop"] = HostVariant::Int(10);
+    testhost::TaskLaunchFrame launch(host, *addIn, instance);
+    launch.Launch({testhost::FileItem(host, LaunchCommand, frame)});
+}
+
+// The dialog that opens next on this thread, once initialised: its tree expanded, or its margins tab shown.
+HHOOK t_dialogHook = nullptr;
+bool t_marginsTab = false;
+
+LRESULT CALLBACK PrepareDialog(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto* sent = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent->message == WM_INITDIALOG && !(GetWindowLongW(sent->hwnd, GWL_STYLE) & WS_CHILD)) {
+        HWND tabs = GetDlgItem(sent->hwnd, IDC_PRINTUI_TABS);
+        if (t_marginsTab) {
+            SendMessageW(tabs, TCM_SETCURSEL, 1, 0);
+            NMHDR change = {tabs, IDC_PRINTUI_TABS, static_cast<UINT>(TCN_SELCHANGE)};
+            SendMessageW(sent->hwnd, WM_NOTIFY, IDC_PRINTUI_TABS, reinterpret_cast<LPARAM>(&change));
+        } else if (HWND tree = GetWindow(tabs, GW_CHILD)) {
+            IXRefTreeListInspect* inspect = nullptr;
+            SendMessageW(tree, XREFTREELIST_GETINSPECT, 0, reinterpret_cast<LPARAM>(&inspect));
+            if (inspect) {
+                BSTR path = SysAllocString(L"Frame.dvxasm");
+                inspect->Expand(path);
+                SysFreeString(path);
+                inspect->Release();
+            }
+        }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+void ShootPrintDialog(ScreenCamera&, bool marginsTab)
+{
+    t_marginsTab = marginsTab;
+    t_dialogHook = SetWindowsHookExW(WH_CALLWNDPROCRET, PrepareDialog, nullptr, GetCurrentThreadId());
+    LaunchPrintDialog();
+    UnhookWindowsHookEx(t_dialogHook);
+}
+
 }  // namespace
 
 void OpenTaskMenuCommandPage(ScreenCamera& camera)
@@ -240,6 +312,15 @@ void OpenTaskConversionLaunchTabs(ScreenCamera& camera)
     values[L"PromptOutput"] = testhost::HostVariant::Bool(true);
     values[L"OutputPath"] = testhost::HostVariant::Text(L"<VaultPath>\\Out\\<Filename>_<Configuration>");
     ShootLaunchPage(camera, values);
+
+void OpenTaskPrintDialog(ScreenCamera& camera)
+{
+    ShootPrintDialog(camera, false);
+}
+
+void OpenTaskPrintDialogMargins(ScreenCamera& camera)
+{
+    ShootPrintDialog(camera, true);
 }
 
 void OpenTaskFileCardPage(ScreenCamera& camera)
