@@ -312,6 +312,7 @@ void OpenTaskConversionLaunchTabs(ScreenCamera& camera)
     values[L"PromptOutput"] = testhost::HostVariant::Bool(true);
     values[L"OutputPath"] = testhost::HostVariant::Text(L"<VaultPath>\\Out\\<Filename>_<Configuration>");
     ShootLaunchPage(camera, values);
+}
 
 void OpenTaskPrintDialog(ScreenCamera& camera)
 {
