@@ -7,7 +7,6 @@
 #include <memory>
 #include "HostedAddIn.h"
 #include "ComboChoice.h"
-
 #include "CommandItems.h"
 #include "TaskLaunchFrame.h"
 #include "PageFrame.h"
