@@ -1,7 +1,7 @@
 // CXRefTreeListCtrl.
 #include "CXRefTreeListCtrl.h"
 #include <new>
-#include "CXRefTreeListInspect.h"
+#include "CTreeListProbe.h"
 #include "TreeListModule.h"
 #include "TreeListView.h"
 

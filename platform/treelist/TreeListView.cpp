@@ -3,7 +3,7 @@
 #include <shellapi.h>
 #include <algorithm>
 #include <new>
-#include "CXRefTreeListInspect.h"
+#include "CTreeListProbe.h"
 #include "TreeListModule.h"
 
 using Microsoft::WRL::ComPtr;
@@ -197,11 +197,11 @@ LRESULT TreeListView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam)
     case WM_DESTROY:
         OnDestroy();
         return 0;
-    case XREFTREELIST_GETINSPECT: {
-        auto** out = reinterpret_cast<IXRefTreeListInspect**>(lParam);
+    case XREFTREELIST_GETPROBE: {
+        auto** out = reinterpret_cast<IXRefTreeListProbe**>(lParam);
         if (!out)
             return FALSE;
-        *out = new CXRefTreeListInspect(m_window);
+        *out = new CTreeListProbe(m_window);
         return TRUE;
     }
     default:

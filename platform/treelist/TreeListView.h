@@ -21,7 +21,7 @@ public:
     // its user why); a failure when the window has no caller any more.
     HRESULT Reload();
 
-    // For the inspection interface: rows by path of names ("Top.asm\Part.prt").
+    // For the probe interface: rows by path of names ("Top.asm\Part.prt").
     LONG CountNodes() const;
     TreeListNode* FindNode(const std::wstring& path) const;
     HRESULT Expand(TreeListNode& node);

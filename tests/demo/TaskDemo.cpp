@@ -328,8 +328,8 @@ private:
         DialogDriver driver;
         driver.Then([](HWND dialog) {
             HWND tabs = GetDlgItem(dialog, IDC_PRINTUI_TABS);
-            ComPtr<IXRefTreeListInspect> tree;
-            SendMessageW(GetWindow(tabs, GW_CHILD), XREFTREELIST_GETINSPECT, 0,
+            ComPtr<IXRefTreeListProbe> tree;
+            SendMessageW(GetWindow(tabs, GW_CHILD), XREFTREELIST_GETPROBE, 0,
                          reinterpret_cast<LPARAM>(tree.GetAddressOf()));
             if (tree) {
                 BSTR assembly = SysAllocString(L"frame.dvxasm");

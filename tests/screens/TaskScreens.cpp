@@ -180,13 +180,13 @@ LRESULT CALLBACK PrepareDialog(int code, WPARAM wParam, LPARAM lParam)
             NMHDR change = {tabs, IDC_PRINTUI_TABS, static_cast<UINT>(TCN_SELCHANGE)};
             SendMessageW(sent->hwnd, WM_NOTIFY, IDC_PRINTUI_TABS, reinterpret_cast<LPARAM>(&change));
         } else if (HWND tree = GetWindow(tabs, GW_CHILD)) {
-            IXRefTreeListInspect* inspect = nullptr;
-            SendMessageW(tree, XREFTREELIST_GETINSPECT, 0, reinterpret_cast<LPARAM>(&inspect));
-            if (inspect) {
+            IXRefTreeListProbe* probe = nullptr;
+            SendMessageW(tree, XREFTREELIST_GETPROBE, 0, reinterpret_cast<LPARAM>(&probe));
+            if (probe) {
                 BSTR path = SysAllocString(L"Frame.dvxasm");
-                inspect->Expand(path);
+                probe->Expand(path);
                 SysFreeString(path);
-                inspect->Release();
+                probe->Release();
             }
         }
     }

@@ -26,14 +26,14 @@ namespace {
 
 CAtlDllModule testModule(nullptr, LIBID_DVTaskAddInLib);
 
-// The tree-list control inside the dialog's tab control, through its inspection interface.
-ComPtr<IXRefTreeListInspect> TreeOf(HWND dialog)
+// The tree-list control inside the dialog's tab control, through its probe interface.
+ComPtr<IXRefTreeListProbe> TreeOf(HWND dialog)
 {
-    ComPtr<IXRefTreeListInspect> inspect;
+    ComPtr<IXRefTreeListProbe> probe;
     HWND tabs = GetDlgItem(dialog, IDC_PRINTUI_TABS);
-    for (HWND child = GetWindow(tabs, GW_CHILD); child && !inspect; child = GetWindow(child, GW_HWNDNEXT))
-        SendMessageW(child, XREFTREELIST_GETINSPECT, 0, reinterpret_cast<LPARAM>(inspect.GetAddressOf()));
-    return inspect;
+    for (HWND child = GetWindow(tabs, GW_CHILD); child && !probe; child = GetWindow(child, GW_HWNDNEXT))
+        SendMessageW(child, XREFTREELIST_GETPROBE, 0, reinterpret_cast<LPARAM>(probe.GetAddressOf()));
+    return probe;
 }
 
 struct Node {
@@ -52,7 +52,7 @@ Node NodeAt(HWND dialog, const std::wstring& path)
     return Node{ticked != 0, enabled != 0};
 }
 
-void TreeCall(HWND dialog, HRESULT (STDMETHODCALLTYPE IXRefTreeListInspect::*call)(BSTR), const std::wstring& path)
+void TreeCall(HWND dialog, HRESULT (STDMETHODCALLTYPE IXRefTreeListProbe::*call)(BSTR), const std::wstring& path)
 {
     BSTR key = SysAllocString(path.c_str());
     EXPECT_EQ((TreeOf(dialog).Get()->*call)(key), S_OK) << path.c_str();
@@ -166,9 +166,9 @@ TEST_F(PrintDialog, TheChoicesAndTheTickedFilesGoIntoTheLaunch)
     driver.Then([&](HWND dialog) {
         EXPECT_EQ(DialogDriver::Text(dialog, IDOK), L"Print");
         EXPECT_EQ(NodeAt(dialog, L"Frame.dvxasm").ticked, true) << "the command's own file";
-        TreeCall(dialog, &IXRefTreeListInspect::Expand, L"Frame.dvxasm");
+        TreeCall(dialog, &IXRefTreeListProbe::Expand, L"Frame.dvxasm");
         EXPECT_FALSE(NodeAt(dialog, L"Frame.dvxasm\\Bolt.dvxprt").ticked) << "setting 0 ticks no reference";
-        TreeCall(dialog, &IXRefTreeListInspect::ClickTick, L"Frame.dvxasm\\Bolt.dvxprt");
+        TreeCall(dialog, &IXRefTreeListProbe::ClickTick, L"Frame.dvxasm\\Bolt.dvxprt");
         EXPECT_TRUE(NodeAt(dialog, L"Frame.dvxasm\\Bolt.dvxprt").ticked);
         Choose(dialog, IDC_PRINTUI_PRINTER, L"Plotter A0");
         Choose(dialog, IDC_PRINTUI_PAPER_SIZE, L"A3");
@@ -281,7 +281,7 @@ TEST_F(PrintDialog, PrintIsRefusedUntilTheChoicesHold)
             EXPECT_TRUE(HasFocus(dialog, IDC_PRINTUI_COPIES));
         }
         SetDlgItemTextW(dialog, IDC_PRINTUI_COPIES, L"2");
-        TreeCall(dialog, &IXRefTreeListInspect::ClickTick, L"Frame.dvxasm");
+        TreeCall(dialog, &IXRefTreeListProbe::ClickTick, L"Frame.dvxasm");
         EXPECT_FALSE(NodeAt(dialog, L"Frame.dvxasm").ticked);
         press();
         EXPECT_EQ(boxes.Shown().back().text, L"Please select at least one file.");
@@ -330,11 +330,11 @@ TEST_F(PrintDialog, TheVersionButtonsReloadTheTreeKeepingTheTicks)
             EXPECT_TRUE(Visible(dialog, id)) << id;
         EXPECT_EQ(IsDlgButtonChecked(dialog, IDC_PRINTUI_LATEST), static_cast<UINT>(BST_CHECKED))
             << "a stored 2 is not 0: the latest version";
-        TreeCall(dialog, &IXRefTreeListInspect::Expand, L"Frame.dvxasm");
-        TreeCall(dialog, &IXRefTreeListInspect::ClickTick, L"Frame.dvxasm\\Bolt.dvxprt");
+        TreeCall(dialog, &IXRefTreeListProbe::Expand, L"Frame.dvxasm");
+        TreeCall(dialog, &IXRefTreeListProbe::ClickTick, L"Frame.dvxasm\\Bolt.dvxprt");
         for (int button : {IDC_PRINTUI_ATTACHED, IDC_PRINTUI_LATEST}) {
             SendDlgItemMessageW(dialog, button, BM_CLICK, 0, 0);
-            TreeCall(dialog, &IXRefTreeListInspect::Expand, L"Frame.dvxasm");
+            TreeCall(dialog, &IXRefTreeListProbe::Expand, L"Frame.dvxasm");
             EXPECT_TRUE(NodeAt(dialog, L"Frame.dvxasm\\Bolt.dvxprt").ticked) << "the user's tick stays";
             EXPECT_FALSE(NodeAt(dialog, L"Frame.dvxasm\\Frame.dvxdrw").ticked);
         }

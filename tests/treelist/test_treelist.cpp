@@ -44,8 +44,8 @@ protected:
     }
     void TearDown() override
     {
-        if (m_inspect)
-            m_inspect->Release();
+        if (m_probe)
+            m_probe->Release();
         if (m_parent)
             DestroyWindow(m_parent);
         if (m_control)
@@ -63,7 +63,7 @@ protected:
         ASSERT_HRESULT_SUCCEEDED(m_control->GetWindowHandle(&handle));
         m_window = reinterpret_cast<HWND>(static_cast<LONG_PTR>(handle));
         ASSERT_TRUE(IsWindow(m_window));
-        ASSERT_TRUE(SendMessageW(m_window, XREFTREELIST_GETINSPECT, 0, reinterpret_cast<LPARAM>(&m_inspect)));
+        ASSERT_TRUE(SendMessageW(m_window, XREFTREELIST_GETPROBE, 0, reinterpret_cast<LPARAM>(&m_probe)));
         ASSERT_HRESULT_SUCCEEDED(m_control->Reload());
     }
     HWND List() const { return FindWindowExW(m_window, nullptr, WC_LISTVIEWW, nullptr); }
@@ -79,16 +79,16 @@ protected:
         BSTR bpath = SysAllocString(path);
         BstrText name;
         LONG ticked = -1, enabled = -1;
-        HRESULT hr = m_inspect->GetNode(bpath, &name.text, &ticked, &enabled);
+        HRESULT hr = m_probe->GetNode(bpath, &name.text, &ticked, &enabled);
         SysFreeString(bpath);
         if (FAILED(hr))
             return {L"", -1, -1};
         return {name.text, ticked, enabled};
     }
-    HRESULT Call(HRESULT (IXRefTreeListInspect::*method)(BSTR), const wchar_t* path)
+    HRESULT Call(HRESULT (IXRefTreeListProbe::*method)(BSTR), const wchar_t* path)
     {
         BSTR bpath = SysAllocString(path);
-        HRESULT hr = (m_inspect->*method)(bpath);
+        HRESULT hr = (m_probe->*method)(bpath);
         SysFreeString(bpath);
         return hr;
     }
@@ -99,14 +99,14 @@ protected:
     HWND m_parent = nullptr;
     HWND m_window = nullptr;
     IXRefTreeListCtrl* m_control = nullptr;
-    IXRefTreeListInspect* m_inspect = nullptr;
+    IXRefTreeListProbe* m_probe = nullptr;
 };
 
 TEST_F(TreeList, LoadsRootsWithTheirColumnsAndAcknowledges)
 {
     Create();
     LONG count = 0;
-    ASSERT_HRESULT_SUCCEEDED(m_inspect->CountNodes(&count));
+    ASSERT_HRESULT_SUCCEEDED(m_probe->CountNodes(&count));
     EXPECT_EQ(count, 2) << "children wait for their parent's expansion";
     EXPECT_EQ(m_log.acknowledged, 1);
     EXPECT_EQ(m_log.statusTextNotNull, 0) << "the status text is null on every call";
@@ -135,7 +135,7 @@ TEST_F(TreeList, LoadsRootsWithTheirColumnsAndAcknowledges)
     EXPECT_EQ(Cell(1, 0), L"Bolt.dvxprt");
 
     ASSERT_HRESULT_SUCCEEDED(m_control->Reload());
-    ASSERT_HRESULT_SUCCEEDED(m_inspect->CountNodes(&count));
+    ASSERT_HRESULT_SUCCEEDED(m_probe->CountNodes(&count));
     EXPECT_EQ(count, 2) << "a reload replaces the rows";
     EXPECT_EQ(ListView_GetItemCount(List()), 2);
     EXPECT_EQ(m_log.acknowledged, 2);
@@ -144,9 +144,9 @@ TEST_F(TreeList, LoadsRootsWithTheirColumnsAndAcknowledges)
 TEST_F(TreeList, ExpandingAsksForBothListsOfChildren)
 {
     Create();
-    ASSERT_HRESULT_SUCCEEDED(Call(&IXRefTreeListInspect::Expand, L"Top.dvxasm"));
+    ASSERT_HRESULT_SUCCEEDED(Call(&IXRefTreeListProbe::Expand, L"Top.dvxasm"));
     LONG count = 0;
-    m_inspect->CountNodes(&count);
+    m_probe->CountNodes(&count);
     EXPECT_EQ(count, 5);
     EXPECT_EQ(ListView_GetItemCount(List()), 5);
     EXPECT_EQ(Cell(1, 0), L"Part.dvxprt");
@@ -158,17 +158,17 @@ TEST_F(TreeList, ExpandingAsksForBothListsOfChildren)
     EXPECT_EQ(std::get<0>(Node(L"Part.dvxprt")), L"") << "a path starts at a root";
 
     // A second expansion asks for nothing again; a row without children is a leaf.
-    ASSERT_HRESULT_SUCCEEDED(Call(&IXRefTreeListInspect::Expand, L"Top.dvxasm"));
-    ASSERT_HRESULT_SUCCEEDED(Call(&IXRefTreeListInspect::Expand, L"Bolt.dvxprt"));
-    m_inspect->CountNodes(&count);
+    ASSERT_HRESULT_SUCCEEDED(Call(&IXRefTreeListProbe::Expand, L"Top.dvxasm"));
+    ASSERT_HRESULT_SUCCEEDED(Call(&IXRefTreeListProbe::Expand, L"Bolt.dvxprt"));
+    m_probe->CountNodes(&count);
     EXPECT_EQ(count, 5);
-    EXPECT_EQ(Call(&IXRefTreeListInspect::Expand, L"Missing"), TYPE_E_ELEMENTNOTFOUND);
+    EXPECT_EQ(Call(&IXRefTreeListProbe::Expand, L"Missing"), TYPE_E_ELEMENTNOTFOUND);
 }
 
 TEST_F(TreeList, TicksFollowTheCallerAndDisabledOnesAreNotSet)
 {
     Create();
-    Call(&IXRefTreeListInspect::Expand, L"Top.dvxasm");
+    Call(&IXRefTreeListProbe::Expand, L"Top.dvxasm");
     struct Case {
         const wchar_t* path;
         LONG ticked, enabled;
@@ -185,7 +185,7 @@ TEST_F(TreeList, TicksFollowTheCallerAndDisabledOnesAreNotSet)
         auto [name, ticked, enabled] = Node(c.path);
         EXPECT_EQ(ticked, c.ticked) << c.why;
         EXPECT_EQ(enabled, c.enabled) << c.why;
-        Call(&IXRefTreeListInspect::ClickTick, c.path);
+        Call(&IXRefTreeListProbe::ClickTick, c.path);
         EXPECT_EQ(m_log.setChecks, c.setChecks) << c.why;
         EXPECT_EQ(std::get<1>(Node(c.path)), c.tickedAfter) << c.why;
     }
@@ -203,7 +203,7 @@ TEST_F(TreeList, WithoutTheTickOptionThereIsNoTickColumn)
 TEST_F(TreeList, TheDestroyedWindowLetsGoOfEverythingAndCallsNothing)
 {
     Create();
-    Call(&IXRefTreeListInspect::Expand, L"Top.dvxasm");
+    Call(&IXRefTreeListProbe::Expand, L"Top.dvxasm");
     EXPECT_GT(g_fakeObjects, 0);
     DestroyWindow(m_parent);
     m_parent = nullptr;
@@ -211,7 +211,7 @@ TEST_F(TreeList, TheDestroyedWindowLetsGoOfEverythingAndCallsNothing)
     EXPECT_EQ(g_fakeObjects, 0) << "the items go with the window";
     EXPECT_EQ(m_control->Reload(), E_UNEXPECTED);
     LONG count = 0;
-    EXPECT_EQ(m_inspect->CountNodes(&count), E_UNEXPECTED);
+    EXPECT_EQ(m_probe->CountNodes(&count), E_UNEXPECTED);
     LONG handle = 0;
     EXPECT_EQ(m_control->GetWindowHandle(&handle), E_UNEXPECTED);
     EXPECT_EQ(m_log.callsAfterGone, 0);

@@ -1,37 +1,37 @@
-// CXRefTreeListInspect.
-#include "CXRefTreeListInspect.h"
+// CTreeListProbe.
+#include "CTreeListProbe.h"
 #include <new>
 #include "TreeListModule.h"
 #include "TreeListView.h"
 
-CXRefTreeListInspect::CXRefTreeListInspect(HWND window) : m_window(window)
+CTreeListProbe::CTreeListProbe(HWND window) : m_window(window)
 {
     TreeListModule::Lock();
 }
 
-CXRefTreeListInspect::~CXRefTreeListInspect()
+CTreeListProbe::~CTreeListProbe()
 {
     TreeListModule::Unlock();
 }
 
-STDMETHODIMP CXRefTreeListInspect::QueryInterface(REFIID riid, void** out)
+STDMETHODIMP CTreeListProbe::QueryInterface(REFIID riid, void** out)
 {
     if (!out)
         return E_POINTER;
     *out = nullptr;
-    if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_IXRefTreeListInspect))
+    if (!IsEqualIID(riid, IID_IUnknown) && !IsEqualIID(riid, IID_IXRefTreeListProbe))
         return E_NOINTERFACE;
-    *out = static_cast<IXRefTreeListInspect*>(this);
+    *out = static_cast<IXRefTreeListProbe*>(this);
     AddRef();
     return S_OK;
 }
 
-STDMETHODIMP_(ULONG) CXRefTreeListInspect::AddRef()
+STDMETHODIMP_(ULONG) CTreeListProbe::AddRef()
 {
     return InterlockedIncrement(&m_refs);
 }
 
-STDMETHODIMP_(ULONG) CXRefTreeListInspect::Release()
+STDMETHODIMP_(ULONG) CTreeListProbe::Release()
 {
     LONG refs = InterlockedDecrement(&m_refs);
     if (refs == 0)
@@ -39,7 +39,7 @@ STDMETHODIMP_(ULONG) CXRefTreeListInspect::Release()
     return refs;
 }
 
-HRESULT CXRefTreeListInspect::Find(BSTR path, TreeListView*& view, TreeListNode*& node) const
+HRESULT CTreeListProbe::Find(BSTR path, TreeListView*& view, TreeListNode*& node) const
 {
     view = TreeListView::From(m_window);
     if (!view)
@@ -48,7 +48,7 @@ HRESULT CXRefTreeListInspect::Find(BSTR path, TreeListView*& view, TreeListNode*
     return node ? S_OK : TYPE_E_ELEMENTNOTFOUND;
 }
 
-STDMETHODIMP CXRefTreeListInspect::CountNodes(LONG* count)
+STDMETHODIMP CTreeListProbe::CountNodes(LONG* count)
 {
     if (!count)
         return E_POINTER;
@@ -60,7 +60,7 @@ STDMETHODIMP CXRefTreeListInspect::CountNodes(LONG* count)
     return S_OK;
 }
 
-STDMETHODIMP CXRefTreeListInspect::GetNode(BSTR path, BSTR* name, LONG* ticked, LONG* enabled)
+STDMETHODIMP CTreeListProbe::GetNode(BSTR path, BSTR* name, LONG* ticked, LONG* enabled)
 {
     if (!name || !ticked || !enabled)
         return E_POINTER;
@@ -78,7 +78,7 @@ STDMETHODIMP CXRefTreeListInspect::GetNode(BSTR path, BSTR* name, LONG* ticked, 
     return S_OK;
 }
 
-STDMETHODIMP CXRefTreeListInspect::Expand(BSTR path)
+STDMETHODIMP CTreeListProbe::Expand(BSTR path)
 {
     TreeListView* view = nullptr;
     TreeListNode* node = nullptr;
@@ -92,7 +92,7 @@ STDMETHODIMP CXRefTreeListInspect::Expand(BSTR path)
     }
 }
 
-STDMETHODIMP CXRefTreeListInspect::ClickTick(BSTR path)
+STDMETHODIMP CTreeListProbe::ClickTick(BSTR path)
 {
     TreeListView* view = nullptr;
     TreeListNode* node = nullptr;

@@ -1,4 +1,4 @@
-// The inspection interface of one tree-list window, for tests: reads and clicks rows by path.
+// The probe interface of one tree-list window, for tests: reads and clicks rows by path.
 #pragma once
 #include <windows.h>
 #include "XRefTreeList.h"
@@ -6,12 +6,12 @@
 struct TreeListNode;
 class TreeListView;
 
-class CXRefTreeListInspect final : public IXRefTreeListInspect {
+class CTreeListProbe final : public IXRefTreeListProbe {
 public:
     // A new object with a count of 1 over the window; calls after the window is gone fail.
-    explicit CXRefTreeListInspect(HWND window);
-    CXRefTreeListInspect(const CXRefTreeListInspect&) = delete;
-    CXRefTreeListInspect& operator=(const CXRefTreeListInspect&) = delete;
+    explicit CTreeListProbe(HWND window);
+    CTreeListProbe(const CTreeListProbe&) = delete;
+    CTreeListProbe& operator=(const CTreeListProbe&) = delete;
 
     STDMETHODIMP QueryInterface(REFIID riid, void** out) override;
     STDMETHODIMP_(ULONG) AddRef() override;
@@ -23,7 +23,7 @@ public:
     STDMETHODIMP ClickTick(BSTR path) override;
 
 private:
-    ~CXRefTreeListInspect();
+    ~CTreeListProbe();
     // The view and the row at the path; a failure when the window or the row is not there.
     HRESULT Find(BSTR path, TreeListView*& view, TreeListNode*& node) const;
     LONG m_refs = 1;
