@@ -1,14 +1,14 @@
 #!/bin/bash
 # Photographs every dialog and page of both add-ins: tools/screens.sh [BUILD_ROOT]   (default: build/)
-# Installs what is missing, builds, starts a virtual X display (Xvfb) and runs tests/screens/screens.exe in a
-# Wine prefix of its own that draws through Wine's X11 driver on a Wine virtual desktop (Xvfb has no window
-# manager to draw captions and frames). Writes BUILD_ROOT/screens/<name>.png, one per entry of
-# tests/screens/Screens.cpp. Nothing of Wine may start in that prefix before the display is up: a server
-# started without one makes every later window fail, so the prefix is made here, under the display, and
-# Windows paths are written by hand (Z: and the Unix path).
+# Installs what is missing, builds, starts a virtual X display (Xvfb) and runs tests/screens/vell_screens.exe
+# and task_screens.exe in a Wine prefix of its own that draws through Wine's X11 driver on a Wine virtual
+# desktop (Xvfb has no window manager to draw captions and frames). Writes BUILD_ROOT/screens/<name>.png, one
+# per entry of the tables in tests/screens/VellScreenTable.cpp and TaskScreenTable.cpp. Nothing of Wine may
+# start in that prefix before the display is up: a server started without one makes every later window fail,
+# so the prefix is made here, under the display, and Windows paths are written by hand (Z: and the Unix path).
 source "$(dirname "$0")/prepare.sh"
 "$src/tools/build.sh" "$root"
-exe=$root/x86_64/tests/screens/screens.exe
+screens=$root/x86_64/tests/screens
 out=$root/screens
 export WINEPREFIX=$root/wine/screens WINEARCH=win64
 loader=wine
@@ -56,10 +56,10 @@ for dll in "$product"/DVTaskAddIn.dll "$product"/Vell.dll "$product"/XRefTreeLis
     "$loader" regsvr32 /s "$dll"
 done
 
-set +e
-timeout 300 "$loader" "$exe" "Z:${out//\//\\}" </dev/null
-rc=$?
-set -e
+rc=0
+for exe in vell_screens task_screens; do
+    timeout 300 "$loader" "$screens/$exe.exe" "Z:${out//\//\\}" </dev/null || rc=1
+done
 wineserver -k 2>/dev/null || true
 for bmp in "$out"/*.bmp; do
     [ -e "$bmp" ] || continue

@@ -1,5 +1,6 @@
 // Every dialog and page that tools/screens.sh photographs: its picture's name and the function that opens it
-// in a typical state from the test vault host. A new dialog is one function here and one line in Screens.cpp.
+// in a typical state from the test vault host. A new dialog is one function here and one line in the table of its
+// add-in's program (VellScreenTable.cpp, TaskScreenTable.cpp).
 #pragma once
 #include "ScreenCamera.h"
 

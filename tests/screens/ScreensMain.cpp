@@ -1,5 +1,6 @@
-// The screens program: photographs every dialog and page of the table into a folder, one BMP each:
-//   screens.exe FOLDER [NAME...]   (the names select entries; none: all). Exit code 1 when a picture is missing.
+// The main of both screens programs: photographs every dialog and page of the program's table into a folder,
+// one BMP each:   vell_screens.exe|task_screens.exe FOLDER [NAME...]
+// (the names select entries; none: all). Exit code 1 when a picture is missing.
 #include <windows.h>
 #include <cstdio>
 #include <string>
@@ -22,14 +23,14 @@ bool Selected(const wchar_t* name, int argc, wchar_t** argv)
 int wmain(int argc, wchar_t** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: screens.exe FOLDER [NAME...]\n");
+        std::fprintf(stderr, "usage: vell_screens.exe|task_screens.exe FOLDER [NAME...]\n");
         return 2;
     }
     if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) || FAILED(RegisterQorHostTypeLib())) {
         std::fprintf(stderr, "COM or the host's type library could not be set up\n");
         return 1;
     }
-    // Vell's dialog templates are linked into this program.
+    // The add-in's dialog templates are linked into this program.
     AfxSetResourceHandle(::GetModuleHandleW(nullptr));
     ScreenCamera camera(argv[1]);
     int missing = 0;
