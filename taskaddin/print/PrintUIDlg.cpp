@@ -17,12 +17,12 @@
 #include "VaultErrorText.h"
 #include "VaultIcons.h"
 #include "cad/AddInText.h"
+#include "print/DrawingSystem.h"
 #include "print/PaperSizes.h"
 #include "print/PrintChoices.h"
 #include "print/PrintIds.h"
 #include "print/PrintListing.h"
 #include "print/PrintUIPos.h"
-#include "print/WindowsVersion.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ RECT ChildRect(HWND child, HWND parent)
 // The tab control is excluded from the erased background on Windows version 6 and later.
 bool IsVersion6OrLater()
 {
-    return ReadWindowsVersion().dwMajorVersion >= 6;
+    return CurrentDrawingSystem().windowsVersion().dwMajorVersion >= 6;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // SizeGrip: creation with the theme's gripper size, the sizing hit test and the three ways of painting.
 #include "print/SizeGrip.h"
 #include <uxtheme.h>
-#include "print/WindowsVersion.h"
+#include "print/DrawingSystem.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using DrawThemeBackgroundFunc = HRESULT(WINAPI*)(HTHEME, HDC, int, int, LPCRECT,
 // Windows 2000 and earlier draw the classic lines; later versions without a theme draw dots.
 bool IsBeforeXp()
 {
-    const OSVERSIONINFOW version = ReadWindowsVersion();
+    const OSVERSIONINFOW version = CurrentDrawingSystem().windowsVersion();
     return version.dwPlatformId == VER_PLATFORM_WIN32_NT &&
            (version.dwMajorVersion < 5 || (version.dwMajorVersion == 5 && version.dwMinorVersion < 1));
 }
@@ -52,9 +52,9 @@ void* SizeGrip::ThemeFunction(const char* name)
 {
     if (!m_uxthemeTried) {
         m_uxthemeTried = true;
-        m_uxtheme = ::LoadLibraryW(L"UxTheme.dll");
+        m_uxtheme = CurrentDrawingSystem().loadLibrary(L"UxTheme.dll");
     }
-    return m_uxtheme ? reinterpret_cast<void*>(::GetProcAddress(m_uxtheme, name)) : nullptr;
+    return m_uxtheme ? reinterpret_cast<void*>(CurrentDrawingSystem().procAddress(m_uxtheme, name)) : nullptr;
 }
 
 bool SizeGrip::Create(CWnd& parent, int id)
@@ -131,6 +131,13 @@ LRESULT SizeGrip::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         ::GetClientRect(m_hWnd, &client);
         Paint(dc, client);
         ::EndPaint(m_hWnd, &paint);
+        return 0;
+    }
+    case WM_PRINTCLIENT: {
+        // Drawing into a given device context, as PrintWindow and the animation of windows ask.
+        RECT client;
+        ::GetClientRect(m_hWnd, &client);
+        Paint(reinterpret_cast<HDC>(wParam), client);
         return 0;
     }
     default:
