@@ -1,10 +1,11 @@
-// The script page of a program that holds the page templates but none of the script templates: the page tells so
-// and starts from an empty macro.
+// A program that holds the page templates but none of the script templates nor the print dialog's: the script page
+// tells so and starts from an empty macro; the print dialog is not shown and counts as cancelled.
 #include <gtest/gtest.h>
 #include "CAtlDllModule.h"
 #include "DialogDriver.h"
 #include "MessageBoxAnswers.h"
 #include "SetupFixture.h"
+#include "print/PrintUIDlg.h"
 #include "setup/CScriptPageDlg.h"
 #include "setup/SetupPageIds.h"
 
@@ -54,6 +55,24 @@ TEST_F(MissingTemplate, TheModalFormsResetGivesAnEmptyText)
     ASSERT_EQ(boxes.Shown().size(), 3u) << "at the opening, the question, at Reset";
     EXPECT_EQ(boxes.Shown()[0].text, L"Could not find Script resource!");
     EXPECT_EQ(boxes.Shown()[2].text, L"Could not find Script resource!");
+}
+
+TEST_F(MissingTemplate, ThePrintDialogIsNotShownAndCancels)
+{
+    testhost::TaskRecord& setup = Task(2);
+    testhost::TaskRecord& instance = host.AddTaskInstance(setup);
+    Microsoft::WRL::ComPtr<IQorVault> vault = host.Vault();
+    Microsoft::WRL::ComPtr<IDispatch> task = host.TaskInstanceObject(instance);
+    QorCmd cmd{};
+    cmd.vault = vault.Get();
+    cmd.taskObject = task.Get();
+    SAFEARRAY* files = nullptr;
+    MessageBoxAnswers boxes;
+    DialogDriver driver;  // no answer: a dialog shown would fail the test
+    EXPECT_FALSE(ShowPrintDialog(vault.Get(), &cmd, &files, true));
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_EQ(files, nullptr);
+    EXPECT_FALSE(instance.Value(L"__printer_copycount"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // it loads from the instance and writes back, its refusals, the tree of files and references with their
 // ticks, the version buttons' reload, the margins tab, and the file array the ticked files become.
 #include <gtest/gtest.h>
+#include <iterator>
 #include <wrl/client.h>
 #include "CAtlDllModule.h"
 #include "CComObject.h"
@@ -14,6 +15,8 @@
 #include "TaskLaunchFrame.h"
 #include "XRefTreeList.h"
 #include "addin/CDVTaskAddIn.h"
+#include "print/CDllDlg.h"
+#include "print/DrawingSystem.h"
 #include "print/PrintIds.h"
 #include "print/PrintUIDlg.h"
 
@@ -34,6 +37,39 @@ ComPtr<IXRefTreeListProbe> TreeOf(HWND dialog)
     for (HWND child = GetWindow(tabs, GW_CHILD); child && !probe; child = GetWindow(child, GW_HWNDNEXT))
         SendMessageW(child, XREFTREELIST_GETPROBE, 0, reinterpret_cast<LPARAM>(probe.GetAddressOf()));
     return probe;
+}
+
+// The tree-list control's window: the tab control's child.
+HWND TreeWindowOf(HWND dialog)
+{
+    return GetWindow(GetDlgItem(dialog, IDC_PRINTUI_TABS), GW_CHILD);
+}
+
+// The margins tab: the dialog's child page holding the margin edits.
+HWND MarginsOf(HWND dialog)
+{
+    for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (GetDlgItem(child, IDC_PRINTUI_MARGIN_TOP))
+            return child;
+    return nullptr;
+}
+
+// Changes the tab as a click on it does.
+void SelectTab(HWND dialog, int index)
+{
+    HWND tabs = GetDlgItem(dialog, IDC_PRINTUI_TABS);
+    SendMessageW(tabs, TCM_SETCURSEL, index, 0);
+    NMHDR change = {tabs, IDC_PRINTUI_TABS, static_cast<UINT>(TCN_SELCHANGE)};
+    SendMessageW(dialog, WM_NOTIFY, IDC_PRINTUI_TABS, reinterpret_cast<LPARAM>(&change));
+}
+
+// A window's rectangle in its parent's client coordinates.
+RECT RectInParent(HWND window)
+{
+    RECT rect;
+    GetWindowRect(window, &rect);
+    MapWindowPoints(nullptr, GetParent(window), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
 }
 
 struct Node {
@@ -366,18 +402,12 @@ TEST_F(PrintDialog, TheMarginsTabOnlyWhenTheTaskLeavesAPartOpen)
                                  {L"__printer_margintop", HostVariant::Int(12)},
                                  {L"__printer_footercenter", HostVariant::Text(L"Page")}});
     driver.Then([&](HWND dialog) {
-        HWND tabs = GetDlgItem(dialog, IDC_PRINTUI_TABS);
-        ASSERT_EQ(SendMessageW(tabs, TCM_GETITEMCOUNT, 0, 0), 2);
-        SendMessageW(tabs, TCM_SETCURSEL, 1, 0);
-        NMHDR change = {tabs, IDC_PRINTUI_TABS, static_cast<UINT>(TCN_SELCHANGE)};
-        SendMessageW(dialog, WM_NOTIFY, IDC_PRINTUI_TABS, reinterpret_cast<LPARAM>(&change));
-        HWND margins = nullptr;
-        for (HWND child = GetWindow(dialog, GW_CHILD); child && !margins; child = GetWindow(child, GW_HWNDNEXT))
-            if (GetDlgItem(child, IDC_PRINTUI_MARGIN_TOP))
-                margins = child;
+        ASSERT_EQ(SendDlgItemMessageW(dialog, IDC_PRINTUI_TABS, TCM_GETITEMCOUNT, 0, 0), 2);
+        SelectTab(dialog, 1);
+        HWND margins = MarginsOf(dialog);
         ASSERT_TRUE(margins);
         EXPECT_TRUE(GetWindowLongW(margins, GWL_STYLE) & WS_VISIBLE);
-        EXPECT_FALSE(GetWindowLongW(GetWindow(tabs, GW_CHILD), GWL_STYLE) & WS_VISIBLE) << "the tree is hidden";
+        EXPECT_FALSE(GetWindowLongW(TreeWindowOf(dialog), GWL_STYLE) & WS_VISIBLE) << "the tree is hidden";
         EXPECT_EQ(DialogDriver::Text(margins, IDC_PRINTUI_MARGIN_TOP), L"12");
         EXPECT_FALSE(IsWindowEnabled(GetDlgItem(margins, IDC_PRINTUI_MARGIN_TOP))) << "the printer's margins";
         EXPECT_FALSE(Visible(margins, IDC_PRINTUI_HEADER_BOX)) << "the header is the task's";
@@ -520,5 +550,176 @@ TEST_F(PrintDialog, AControlThatCannotBeMadeCancelsTheDialog)
     EXPECT_EQ(boxes.Shown()[0].text.rfind(L"Could not create the IXRefTreeListCtrl control.\n", 0), 0u);
     EXPECT_EQ(boxes.Shown()[0].caption, L"Print Task");
     EXPECT_EQ(boxes.Shown()[0].flags & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
+}
+// Where each kind of anchored window stands after its parent grew by dx and dy: an edge anchored to the parent's
+// edge keeps its distance to it, an edge anchored to neither side stays.
+RECT Anchored(RECT before, unsigned anchors, int dx, int dy)
+{
+    const auto edges = [](LONG& low, LONG& high, bool lowAnchored, bool highAnchored, int growth) {
+        if (highAnchored)
+            high += growth;
+        if (highAnchored && !lowAnchored)
+            low += growth;
+    };
+    edges(before.left, before.right, anchors & 1, anchors & 4, dx);
+    edges(before.top, before.bottom, anchors & 2, anchors & 8, dy);
+    return before;
+}
+
+TEST_F(PrintDialog, AResizeKeepsTheAnchoredDistancesAboveTheMinimumSize)
+{
+    TaskRecord& instance = Instance({{L"__printer_refversiontype", HostVariant::Int(2)}});
+    driver.Then([&](HWND dialog) {
+        MINMAXINFO limits = {};
+        SendMessageW(dialog, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+        EXPECT_EQ(limits.ptMinTrackSize.x, 500);
+        EXPECT_EQ(limits.ptMinTrackSize.y, 540);
+
+        HWND margins = MarginsOf(dialog);
+        ASSERT_TRUE(margins);
+        const unsigned Sides = 1 | 2 | 4 | 8, Vertical = 2 | 8;
+        const struct {
+            HWND window;
+            unsigned anchors;
+            bool horizontal;  // false: kept across at a fraction of the width, only its height is checked
+        } watched[] = {
+            {GetDlgItem(dialog, IDC_PRINTUI_TABS), Sides, true},
+            {TreeWindowOf(dialog), Sides, true},
+            {margins, Sides, true},
+            {GetDlgItem(dialog, IDC_PRINTUI_LATEST), 2 | 4, true},
+            {GetDlgItem(dialog, IDC_PRINTUI_VERSION_LABEL), 2 | 4, true},
+            {GetDlgItem(dialog, IDC_PRINTUI_ORIENTATION), 1 | 8, true},
+            {GetDlgItem(dialog, IDC_PRINTUI_COPIES), 1 | 8, true},
+            {GetDlgItem(dialog, IDC_PRINTUI_PRINTER), 1 | 4 | 8, true},
+            {GetDlgItem(dialog, IDC_PRINTUI_TOTAL), 1 | 4 | 8, true},
+            {GetDlgItem(dialog, IDOK), 4 | 8, true},
+            {GetDlgItem(dialog, IDC_PRINTUI_HELP), 4 | 8, true},
+            {GetDlgItem(dialog, IDC_PRINTUI_SIZE_GRIP), 4 | 8, true},
+            {GetDlgItem(margins, IDC_PRINTUI_HEADER_BOX), 1 | 2 | 4, true},
+            {GetDlgItem(margins, IDC_PRINTUI_FOOTER_BOX), Sides, true},
+            {GetDlgItem(margins, IDC_PRINTUI_MARGIN_TOP), 2, false},
+            {GetDlgItem(margins, IDC_PRINTUI_HEADER_CENTER), 2, false},
+            {GetDlgItem(margins, IDC_PRINTUI_FOOTER_CENTER_LABEL), 2, false},
+            {GetDlgItem(margins, IDC_PRINTUI_FOOTER_CENTER), Vertical, false},
+        };
+        std::vector<RECT> before, parentsBefore;
+        for (const auto& w : watched) {
+            ASSERT_TRUE(w.window);
+            before.push_back(RectInParent(w.window));
+            RECT parent;
+            GetClientRect(GetParent(w.window), &parent);
+            parentsBefore.push_back(parent);
+        }
+        RECT frame;
+        GetWindowRect(dialog, &frame);
+        SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left + 90, frame.bottom - frame.top + 70,
+                     SWP_NOMOVE | SWP_NOZORDER);
+        for (size_t i = 0; i < std::size(watched); ++i) {
+            SCOPED_TRACE(i);
+            RECT parent;
+            GetClientRect(GetParent(watched[i].window), &parent);
+            const int dx = parent.right - parentsBefore[i].right, dy = parent.bottom - parentsBefore[i].bottom;
+            EXPECT_GT(dy, 0) << "the parent grew";
+            const RECT expected = Anchored(before[i], watched[i].anchors, dx, dy);
+            const RECT after = RectInParent(watched[i].window);
+            EXPECT_EQ(after.top, expected.top);
+            EXPECT_EQ(after.bottom, expected.bottom);
+            if (watched[i].horizontal) {
+                EXPECT_EQ(after.left, expected.left);
+                EXPECT_EQ(after.right, expected.right);
+            }
+        }
+        DialogDriver::Press(dialog, IDCANCEL);
+    });
+    Launch(instance);
+}
+
+// The drawing system of Windows with another version of Windows.
+OSVERSIONINFOW erasedOnVersion = {};
+OSVERSIONINFOW EraseVersion()
+{
+    return erasedOnVersion;
+}
+const DrawingSystem EraseDrawingSystem = {::LoadLibraryW, ::GetProcAddress, EraseVersion};
+
+struct DrawingSystemInPlace {
+    explicit DrawingSystemInPlace(const DrawingSystem& system) { SetDrawingSystem(&system); }
+    ~DrawingSystemInPlace() { SetDrawingSystem(nullptr); }
+};
+
+// The window that the dialog left out of the background it erased, by name: "tabs", "tree", "margins", "none"
+// when nothing was left out, "another" for any other area.
+std::string LeftOutOfErase(HWND dialog)
+{
+    RECT client;
+    GetClientRect(dialog, &client);
+    HDC screen = GetDC(dialog);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    ReleaseDC(dialog, screen);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    SendMessageW(dialog, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    HRGN clip = CreateRectRgn(0, 0, 0, 0);
+    std::string leftOut = GetClipRgn(dc, clip) == 1 ? "another" : "none";
+    const std::pair<const char*, HWND> candidates[] = {
+        {"tabs", GetDlgItem(dialog, IDC_PRINTUI_TABS)}, {"tree", TreeWindowOf(dialog)}, {"margins", MarginsOf(dialog)}};
+    for (const auto& candidate : candidates) {
+        RECT rect;
+        GetWindowRect(candidate.second, &rect);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+        HRGN expected = CreateRectRgnIndirect(&client);
+        HRGN window = CreateRectRgnIndirect(&rect);
+        CombineRgn(expected, expected, window, RGN_DIFF);
+        if (leftOut == "another" && EqualRgn(clip, expected))
+            leftOut = candidate.first;
+        DeleteObject(window);
+        DeleteObject(expected);
+    }
+    DeleteObject(clip);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return leftOut;
+}
+
+TEST_F(PrintDialog, TheEraseLeavesOutTheTabsOnVersion6ElseTheShownPage)
+{
+    const struct {
+        DWORD major;
+        int tab;
+        bool tabsShown;
+        const char* leftOut;
+    } cases[] = {
+        {6, 0, true, "tabs"},  {10, 1, true, "tabs"},   {5, 0, true, "tree"},
+        {5, 1, true, "margins"}, {6, 0, false, "none"}, {5, 0, false, "none"},
+    };
+    TaskRecord& instance = Instance();
+    driver.Then([&](HWND dialog) {
+        ShowWindow(dialog, SW_SHOWNA);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.major) + " " + c.leftOut);
+            erasedOnVersion.dwPlatformId = VER_PLATFORM_WIN32_NT;
+            erasedOnVersion.dwMajorVersion = c.major;
+            DrawingSystemInPlace system(EraseDrawingSystem);
+            SelectTab(dialog, c.tab);
+            ShowWindow(GetDlgItem(dialog, IDC_PRINTUI_TABS), c.tabsShown ? SW_SHOWNA : SW_HIDE);
+            EXPECT_EQ(LeftOutOfErase(dialog), c.leftOut);
+        }
+        DialogDriver::Press(dialog, IDCANCEL);
+    });
+    Launch(instance);
+}
+
+TEST_F(PrintDialog, AMissingTemplateShowsNothing)
+{
+    // No answer is queued: a dialog shown would fail the test.
+    for (UINT templateId : {0u, 4242u}) {
+        CDllDlg dialog(templateId, nullptr);
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL) << templateId;
+    }
+    CDllDlg page(IDD_PRINT_UI_MARGINS, nullptr);
+    EXPECT_FALSE(page.Create(4242, GetDesktopWindow()));
+    EXPECT_FALSE(page.Create(L"PRINTUIMISSING", GetDesktopWindow()));
+    EXPECT_EQ(page.GetSafeHwnd(), nullptr);
 }
 }  // namespace
