@@ -80,6 +80,7 @@ BOOL PrintUIMarginsDlg::OnInitDialog()
     mvFixCtrl(IDC_PRINTUI_FOOTER_BOX, 15);
     for (int group : {MarginLabels, MarginEdits, HeaderLabels, HeaderEdits, FooterLabels})
         mvFixCtrl(group, 50);
+    // The footer edits keep their distances to the top and the bottom: they grow with the footer box.
     mvFixCtrl(FooterEdits, 58);
     gvPopDefaultFile();
     return result;
