@@ -1,5 +1,6 @@
-// CConversionSettingsPageDlg: the format list, the path edit, the configuration and sheet tabs, the reference
-// choice, the collapsing of what the run-time prompt does not offer, and the task values of the page.
+// CConversionSettingsPageDlg: the format list and its options, the path edit, the configuration and sheet tabs,
+// the assembly and part tabs of 3D PDF, the reference choice, the collapsing of what the run-time prompt does not
+// offer, and the task values of the page.
 #include "setup/CConversionSettingsPageDlg.h"
 #include <comdef.h>
 #include <shellapi.h>
@@ -11,11 +12,13 @@
 #include "ComFailure.h"
 #include "DPIHelper.h"
 #include "Lexicon.h"
+#include "MessageBoxSeam.h"
 #include "SystemImageList.h"
 #include "TaskValues.h"
 #include "ThemeDialogTexture.h"
 #include "VaultIcons.h"
 #include "cad/AddInText.h"
+#include "formats/CAdvancedConvOpDlg.h"
 #include "formats/OutputFormats.h"
 #include "run/OutputPathExample.h"
 #include "run/UsedVariables.h"
@@ -24,8 +27,19 @@
 
 namespace {
 
-const UINT FormatChangedMessage = WM_USER + 103;
+const UINT LeaveCheckMessage = WM_USER + 101;
 const UINT SelectedRowMessage = WM_USER + 102;
+const UINT FormatChangedMessage = WM_USER + 103;
+
+// The kinds of document among the files of a launch (SelectedDocKinds).
+const int AssemblyKind = 4;
+const int PartKind = 8;
+
+// The formats whose options every save stores, in the order they are stored.
+const OutputFormatCode OptionFormats[] = {
+    PdfFormat,  VistrelFormat, VrmlFormat, AcisFormat, ParasolidFormat, ParasolidBinaryFormat,
+    IgesFormat, StepFormat,    StlFormat,  TifFormat,  PhotoshopFormat,
+};
 
 // The distance of a child page from the edges of its tab control's display area.
 const int ChildPageMargin = 7;
@@ -39,6 +53,8 @@ const LONG RefsMayChange = 4;
 const wchar_t* const TabIconNames[] = {L"PNG_CONFIG_SELECTED", L"PNG_SHEET", L"PNG_ASSEMBLY", L"PNG_PART"};
 const int ConfsTabIcon = 0;
 const int SheetsTabIcon = 1;
+const int AsmTabIcon = 2;
+const int PartTabIcon = 3;
 
 // The shell's small icon of a file of the extension (attributes only, the file need not exist); -1 for none.
 int ShellIconOf(const std::wstring& extension)
@@ -68,8 +84,9 @@ std::wstring FirstExtension(const std::wstring& caption)
 
 CConversionSettingsPageDlg::CConversionSettingsPageDlg(IQorVaultExtended* vault, IUnknown* task, bool pageMode,
                                                        HWND parent)
-    : CDialog(IDD_CONVERSION_SETTINGS, parent), m_confsPage(pageMode), m_sheetsPage(pageMode), m_task(task),
-      m_pageMode(pageMode), m_vault(vault), m_parentWindow(parent)
+    : CDialog(IDD_CONVERSION_SETTINGS, parent), m_confsPage(pageMode), m_sheetsPage(pageMode),
+      m_asmPage(vault, pageMode, nullptr), m_partPage(vault, pageMode, nullptr), m_task(task), m_pageMode(pageMode),
+      m_vault(vault), m_parentWindow(parent)
 {
     AfxInitRichEdit2();
     INITCOMMONCONTROLSEX classes = {sizeof classes, ICC_USEREX_CLASSES | ICC_TAB_CLASSES};
@@ -81,6 +98,8 @@ CConversionSettingsPageDlg::~CConversionSettingsPageDlg()
 {
     m_confsPage.DestroyWindow();
     m_sheetsPage.DestroyWindow();
+    m_asmPage.DestroyWindow();
+    m_partPage.DestroyWindow();
 }
 
 void CConversionSettingsPageDlg::DoDataExchange(CDataExchange* pDX)
@@ -170,22 +189,33 @@ void CConversionSettingsPageDlg::CreateChildPages()
     confTabs.InsertItem(0, AddInText(55, L"Configurations").c_str(), ConfsTabIcon);
     confTabs.InsertItem(1, AddInText(56, L"Sheets").c_str(), SheetsTabIcon);
     CTabCtrl asmTabs(GetDlgItem(IDC_CONV_ASM_TABS));
-    asmTabs.InsertItem(0, AddInText(147, L"Assembly").c_str(), 2);
-    asmTabs.InsertItem(1, AddInText(146, L"Part").c_str(), 3);
+    asmTabs.InsertItem(0, AddInText(147, L"Assembly").c_str(), AsmTabIcon);
+    asmTabs.InsertItem(1, AddInText(146, L"Part").c_str(), PartTabIcon);
 
     m_confsPage.Create(IDD_CONFS_TEMPLATE, m_hWnd);
     m_sheetsPage.Create(IDD_SHEETS_TEMPLATE, m_hWnd);
-    // Each page keeps its size, at the top left of the tab control's display area.
-    RECT tabs = moGetCtrlPos(IDC_CONV_CONF_TABS);
-    RECT item = {};
-    confTabs.GetItemRect(0, &item);
-    for (CDialog* page : {static_cast<CDialog*>(&m_confsPage), static_cast<CDialog*>(&m_sheetsPage)}) {
-        ::SetWindowPos(page->GetSafeHwnd(), HWND_TOP, tabs.left + ChildPageMargin,
+    m_asmPage.Create(IDD_ASM_TEMPLATE, m_hWnd);
+    m_partPage.Create(IDD_PART_TEMPLATE, m_hWnd);
+    // Each page keeps its size, at the top left of its tab control's display area.
+    const struct {
+        CDialog* page;
+        int tabsId;
+    } pages[] = {{&m_confsPage, IDC_CONV_CONF_TABS},
+                 {&m_sheetsPage, IDC_CONV_CONF_TABS},
+                 {&m_asmPage, IDC_CONV_ASM_TABS},
+                 {&m_partPage, IDC_CONV_ASM_TABS}};
+    for (const auto& p : pages) {
+        const RECT tabs = moGetCtrlPos(p.tabsId);
+        RECT item = {};
+        CTabCtrl(GetDlgItem(p.tabsId)).GetItemRect(0, &item);
+        ::SetWindowPos(p.page->GetSafeHwnd(), HWND_TOP, tabs.left + ChildPageMargin,
                        tabs.top + (item.bottom - item.top) + ChildPageMargin, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
-        EnableThemeDialogTextureIfPresent(page->GetSafeHwnd(), ETDT_ENABLETAB);
+        EnableThemeDialogTextureIfPresent(p.page->GetSafeHwnd(), ETDT_ENABLETAB);
     }
     m_confsPage.ShowWindow(SW_SHOWNA);
     m_sheetsPage.ShowWindow(SW_HIDE);
+    m_asmPage.ShowWindow(SW_SHOWNA);
+    m_partPage.ShowWindow(SW_HIDE);
 }
 
 void CConversionSettingsPageDlg::BuildGroups()
@@ -198,10 +228,14 @@ void CConversionSettingsPageDlg::BuildGroups()
     mvAddControl(ConfTabsGroup, m_confsPage.GetSafeHwnd());
     mvAddControl(ConfTabsGroup, m_sheetsPage.GetSafeHwnd());
     mvAddControl(AsmTabsGroup, IDC_CONV_ASM_TABS);
+    mvAddControl(AsmTabsGroup, m_asmPage.GetSafeHwnd());
+    mvAddControl(AsmTabsGroup, m_partPage.GetSafeHwnd());
     for (int id : {IDC_CONV_REFS_GROUP, IDC_CONV_REFS_AS_BUILT, IDC_CONV_REFS_LATEST, IDC_CONV_REFS_ALLOW})
         mvAddControl(ReferencesGroup, id);
     for (int group = FormatGroup; group <= ReferencesGroup; ++group)
         m_groupShown[group] = group != AsmTabsGroup;
+    // The assembly and part tabs start hidden, as the template has them, and their pages with them.
+    mvShowGroup(AsmTabsGroup, SW_HIDE);
 
     // A place reaches from its group's top to the next place's top (the last one to the page's bottom), so
     // that a collapse leaves the next group where the collapsed one began.
@@ -273,8 +307,7 @@ void CConversionSettingsPageDlg::ChangeFormat()
     mbEnableCtrl(IDC_CONV_OPTIONS, HasOptionPage(code));
     if (code == Pdf3dFormat) {
         ShowGroup(ConfTabsGroup, false);
-        // The assembly and part pages offer nothing to change: the run-time prompt does not show their tabs.
-        ShowGroup(AsmTabsGroup, !m_pageMode);
+        ShowAsmTabs();
     } else {
         ShowGroup(AsmTabsGroup, false);
         if (m_pageMode)
@@ -334,6 +367,104 @@ void CConversionSettingsPageDlg::ShowCurrentConfPage()
     m_confsPage.ShowWindow(shown && !sheets ? SW_SHOWNA : SW_HIDE);
 }
 
+CTemplateViewsDlg& CConversionSettingsPageDlg::CurrentAsmPage()
+{
+    const CTabCtrl tabs(GetDlgItem(IDC_CONV_ASM_TABS));
+    TCITEMW item = {};
+    item.mask = TCIF_IMAGE;
+    const int current = tabs.GetCurSel();
+    const bool partTab = current >= 0 && tabs.GetItem(current, &item) && item.iImage == PartTabIcon;
+    const bool partsOnly = SelectionHolds(PartKind) && !SelectionHolds(AssemblyKind);
+    return partTab || partsOnly ? static_cast<CTemplateViewsDlg&>(m_partPage) : m_asmPage;
+}
+
+void CConversionSettingsPageDlg::ShowAsmTabs()
+{
+    bool shown = !m_pageMode || m_asmPage.MayChange() || m_partPage.MayChange();
+    if (m_pageMode && (!CurrentAsmPage().MayChange() || !SelectionHolds(AssemblyKind | PartKind)))
+        shown = false;
+    ShowGroup(AsmTabsGroup, shown);
+    ShowCurrentAsmPage();
+}
+
+void CConversionSettingsPageDlg::ShowCurrentAsmPage()
+{
+    const CTemplateViewsDlg& current = CurrentAsmPage();
+    const bool shown = m_groupShown[AsmTabsGroup];
+    m_asmPage.ShowWindow(shown && &current == &m_asmPage ? SW_SHOWNA : SW_HIDE);
+    m_partPage.ShowWindow(shown && &current == &m_partPage ? SW_SHOWNA : SW_HIDE);
+}
+
+void CConversionSettingsPageDlg::PruneAsmTabs()
+{
+    const bool assemblies = SelectionHolds(AssemblyKind);
+    const bool parts = SelectionHolds(PartKind);
+    bool offered = false;
+    if (m_asmPage.MayChange() && m_partPage.MayChange()) {
+        offered = assemblies || parts;
+        if (!assemblies)
+            RemoveAsmTab(AsmTabIcon);
+        if (!parts)
+            RemoveAsmTab(PartTabIcon);
+    } else if (m_asmPage.MayChange() || m_partPage.MayChange()) {
+        offered = m_asmPage.MayChange() ? assemblies : parts;
+        if (offered)
+            RemoveAsmTab(m_asmPage.MayChange() ? PartTabIcon : AsmTabIcon);
+    }
+    // A page whose tab is not offered is not counted as something the user may change.
+    if (!offered) {
+        m_asmPage.ClearMayChange();
+        m_partPage.ClearMayChange();
+    }
+    ShowAsmTabs();
+}
+
+void CConversionSettingsPageDlg::RemoveAsmTab(int image)
+{
+    CTabCtrl tabs(GetDlgItem(IDC_CONV_ASM_TABS));
+    for (int index = 0; index < tabs.GetItemCount(); ++index) {
+        TCITEMW item = {};
+        item.mask = TCIF_IMAGE;
+        if (tabs.GetItem(index, &item) && item.iImage == image) {
+            tabs.DeleteItem(index);
+            break;
+        }
+    }
+    tabs.SetCurSel(0);
+}
+
+bool CConversionSettingsPageDlg::LeaveAsmTab()
+{
+    CTemplateViewsDlg& leaving = CurrentAsmPage();
+    if (leaving.NoViewsSelected()) {
+        const std::wstring question =
+            AddInText(186, L"Are you sure you don't want to specify view(s) to publish at this time?");
+        const std::wstring caption = AddInText(188, L"DRAVEX Corrin Administration");
+        if (ShowMessageBox(m_hWnd, question.c_str(), caption.c_str(), MB_YESNO | MB_ICONQUESTION) != IDYES)
+            return true;
+    }
+    leaving.ShowWindow(SW_HIDE);
+    return false;
+}
+
+void CConversionSettingsPageDlg::ShowFormatOptions()
+{
+    const int code = SelectedFormatCode();
+    if (!HasOptionPage(code))
+        return;
+    CAdvancedConvOpDlg options(m_task.Get(), static_cast<OutputFormatCode>(code), SelectedFormatCaption().c_str(),
+                               m_hWnd, true);
+    options.DoModal();
+}
+
+void CConversionSettingsPageDlg::StoreFormatDefaults()
+{
+    for (OutputFormatCode code : OptionFormats) {
+        CAdvancedConvOpDlg options(m_task.Get(), code, L"", m_hWnd, false);
+        options.StoreFormatDefaults();
+    }
+}
+
 void CConversionSettingsPageDlg::RefreshExample()
 {
     SetDlgItemText(IDC_CONV_EXAMPLE, MakeOutputPathExample(m_pathEdit, m_vault.Get(), *this).c_str());
@@ -353,6 +484,8 @@ void CConversionSettingsPageDlg::OnButtonClicked(int id)
 {
     if (id == IDC_CONV_INSERT)
         m_pathEdit.mbShowMenu(IDC_CONV_INSERT, nullptr);
+    else if (id == IDC_CONV_OPTIONS)
+        ShowFormatOptions();
 }
 
 void CConversionSettingsPageDlg::OnComboSelChange(int id)
@@ -363,6 +496,8 @@ void CConversionSettingsPageDlg::OnComboSelChange(int id)
 
 bool CConversionSettingsPageDlg::OnTabSelChanging(int id)
 {
+    if (id == IDC_CONV_ASM_TABS)
+        return LeaveAsmTab();
     // The page being left is hidden; the change goes ahead.
     if (id == IDC_CONV_CONF_TABS) {
         m_confsPage.ShowWindow(SW_HIDE);
@@ -373,6 +508,10 @@ bool CConversionSettingsPageDlg::OnTabSelChanging(int id)
 
 void CConversionSettingsPageDlg::OnTabSelChange(int id)
 {
+    if (id == IDC_CONV_ASM_TABS) {
+        ShowCurrentAsmPage();
+        return;
+    }
     if (id != IDC_CONV_CONF_TABS)
         return;
     const CTabCtrl tabs(GetDlgItem(IDC_CONV_CONF_TABS));
@@ -380,11 +519,20 @@ void CConversionSettingsPageDlg::OnTabSelChange(int id)
     ShowCurrentConfPage();
 }
 
+void CConversionSettingsPageDlg::OnShowWindow(bool show, UINT)
+{
+    if (show && SelectedFormatCode() == Pdf3dFormat)
+        ShowCurrentAsmPage();
+}
+
 bool CConversionSettingsPageDlg::OnPrivateMessage(UINT message, WPARAM, LPARAM, LRESULT& result)
 {
-    if (message != SelectedRowMessage)
+    if (message == LeaveCheckMessage)
+        result = LeaveAsmTab() ? 1 : 0;
+    else if (message == SelectedRowMessage)
+        result = CComboBoxEx(GetDlgItem(IDC_CONV_FORMAT)).GetCurSel();
+    else
         return false;
-    result = CComboBoxEx(GetDlgItem(IDC_CONV_FORMAT)).GetCurSel();
     return true;
 }
 
@@ -411,6 +559,8 @@ HRESULT CConversionSettingsPageDlg::LoadSettings(IUnknown* task, int selectedDoc
         m_sheetsPage.LoadSettings(task);
         m_confsPage.SetFormat(code);
         m_confsPage.LoadSettings(task);
+        m_asmPage.LoadSettings(task);
+        m_partPage.LoadSettings(task);
         ChangeFormat();
         m_initializing = false;
 
@@ -444,9 +594,10 @@ HRESULT CConversionSettingsPageDlg::LoadSettings(IUnknown* task, int selectedDoc
             m_changeable = true;
         else
             ShowGroup(ReferencesGroup, false);
-        // Tabs the set-up hid in place give their place up now.
+        // Tabs the set-up hid in place give their place up now; of the 3D PDF tabs only those remain that the
+        // user may change and the selection needs.
         if (code == Pdf3dFormat)
-            ShowGroup(AsmTabsGroup, false);
+            PruneAsmTabs();
         else if (!m_groupShown[ConfTabsGroup])
             ShowGroup(ConfTabsGroup, false);
         RefreshExample();
@@ -459,7 +610,9 @@ HRESULT CConversionSettingsPageDlg::LoadSettings(IUnknown* task, int selectedDoc
 HRESULT CConversionSettingsPageDlg::SaveSettings(IUnknown* task)
 {
     try {
-        SetTaskText(task, L"FileFormat", SelectedFormatCaption());
+        const std::wstring caption = SelectedFormatCaption();
+        StoreFormatDefaults();
+        SetTaskText(task, L"FileFormat", caption);
         SetTaskInteger(task, L"SourceRefs", (IsChecked(IDC_CONV_REFS_AS_BUILT) ? AsBuiltRefs : LatestRefs) +
                                                 (IsChecked(IDC_CONV_REFS_ALLOW) ? RefsMayChange : 0));
         if (m_pageMode) {
@@ -473,6 +626,8 @@ HRESULT CConversionSettingsPageDlg::SaveSettings(IUnknown* task)
         }
         m_sheetsPage.SaveSettings(task);
         m_confsPage.SaveSettings(task);
+        m_asmPage.SaveSettings(task);
+        m_partPage.SaveSettings(task);
     } catch (const _com_error& e) {
         return e.Error();
     }
@@ -483,8 +638,7 @@ bool CConversionSettingsPageDlg::HasChangeableSettings() const
 {
     if (m_changeable)
         return true;
-    // The assembly and part pages of 3D PDF offer nothing to change.
     if (SelectedFormatCode() == Pdf3dFormat)
-        return false;
+        return m_asmPage.MayChange() || m_partPage.MayChange();
     return m_confsPage.CanChangeOutput() || m_sheetsPage.CanChangeOutput();
 }

@@ -1,6 +1,7 @@
-// CConversionSettingsPageDlg: the "Conversion Settings" page of a convert task: the output format, the output
-// path (at run time), the configurations and sheets to output and the version of referenced files; in setup
-// it edits the task's settings, at launch it offers what the administrator left open to the user.
+// CConversionSettingsPageDlg: the "Conversion Settings" page of a convert task: the output format and its options,
+// the output path (at run time), the configurations and sheets to output, the 3D PDF theme and views of
+// assemblies and parts, and the version of referenced files; in setup it edits the task's settings, at launch it
+// offers what the administrator left open to the user.
 #pragma once
 #include <wrl/client.h>
 #include <string>
@@ -11,6 +12,7 @@
 #include "Markedit.h"
 #include "QorHost.h"
 #include "StrWnd.h"
+#include "setup/CAsmTemplateDlg.h"
 #include "setup/COutputChoiceDlg.h"
 
 class CConversionSettingsPageDlg : public CDialog, public BlobCallback, public StrWnd {
@@ -25,9 +27,10 @@ public:
     // 8 part, 16 other; 0 in setup) it hides what the user may not change. The first failed task-value call
     // stops the load and gives its code; what was shown before it stays. S_OK otherwise.
     HRESULT LoadSettings(IUnknown* task, int selectedDocKinds);
-    // Stores the format's caption, the reference choice, at run time the output path and the variables it
-    // uses, then the sheets and configurations pages. The first failed call stops the save and gives its
-    // code; values written before it stay.
+    // Stores the options of every format that has them (a format whose store fails is shown to the user and
+    // skipped), the format's caption, the reference choice, at run time the output path and the variables it
+    // uses, then the sheets, configurations, assembly and part pages. The first other failed call stops the
+    // save and gives its code; values written before it stay.
     HRESULT SaveSettings(IUnknown* task);
     // After a run-time load: whether the user may change anything here.
     bool HasChangeableSettings() const;
@@ -47,6 +50,7 @@ protected:
     bool OnTabSelChanging(int id) override;
     void OnTabSelChange(int id) override;
     bool OnPrivateMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    void OnShowWindow(bool show, UINT status) override;
 
 private:
     // The page's control groups, and the places on the page they are laid out in: groups 3 and 4 share one.
@@ -68,6 +72,21 @@ private:
     // The child page of the current configuration or sheet tab is shown, the other hidden.
     void ShowCurrentConfPage();
     bool IsSheetsTab(int index) const;
+    // 3D PDF: group 4 and the child page of the current assembly or part tab, by what the selection holds and,
+    // at run time, by what the user may change.
+    void ShowAsmTabs();
+    void ShowCurrentAsmPage();
+    CTemplateViewsDlg& CurrentAsmPage();
+    // Run time: only the tabs of the 3D PDF pages that the user may change and the selection needs.
+    void PruneAsmTabs();
+    void RemoveAsmTab(int image);
+    // Before the assembly or part tab changes: true when the page being left publishes no views and the
+    // user chooses to stay; otherwise that page is hidden.
+    bool LeaveAsmTab();
+    void ShowFormatOptions();
+    // Every format's options, silently, with the stored values kept and the absent ones given their defaults.
+    void StoreFormatDefaults();
+    bool SelectionHolds(int kind) const { return (m_selectedDocKinds & kind) != 0; }
     void RefreshExample();
     void SelectRow(int index);
     bool IsChecked(int id) const;
@@ -75,6 +94,8 @@ private:
     Blob m_pathEdit{0};
     CConfsTemplateDlg m_confsPage;
     CSheetsTemplateDlg m_sheetsPage;
+    CAsmTemplateDlg m_asmPage;
+    CPartTemplateDlg m_partPage;
     Microsoft::WRL::ComPtr<IUnknown> m_task;
     bool m_pageMode;
     bool m_changeable = false;

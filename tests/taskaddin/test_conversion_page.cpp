@@ -1,13 +1,19 @@
-// The conversion settings page: the format list, what setup shows and stores, what the run-time prompt offers
-// and hides, the configuration and sheet tabs, and the example line of the output path.
+// The conversion settings page: the format list, what setup shows and stores (with every format's options),
+// what the run-time prompt offers and hides, the configuration and sheet tabs, the assembly and part tabs of
+// 3D PDF with their leave check, the options button, and the example line of the output path.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <shellapi.h>
+#include <algorithm>
 #include <set>
 #include "CAtlDllModule.h"
 #include "ComboChoice.h"
+#include "DialogDriver.h"
+#include "MessageBoxAnswers.h"
+#include "OptionKeyTable.h"
 #include "SetupFixture.h"
 #include "WindowFacts.h"
+#include "formats/FormatIds.h"
 #include "setup/CConversionSettingsPageDlg.h"
 #include "setup/SetupPageIds.h"
 
@@ -80,20 +86,23 @@ std::vector<std::wstring> TabCaptions(HWND page, int id)
     return captions;
 }
 
-int CurrentTab(HWND page)
+int CurrentTab(HWND page, int id = IDC_CONV_CONF_TABS)
 {
-    return static_cast<int>(SendDlgItemMessageW(page, IDC_CONV_CONF_TABS, TCM_GETCURSEL, 0, 0));
+    return static_cast<int>(SendDlgItemMessageW(page, id, TCM_GETCURSEL, 0, 0));
 }
 
-// A click on a tab: the tab control asks first, then changes and tells.
-void ClickTab(HWND page, int index)
+// A click on a tab: the tab control asks first and, unless the page refuses, changes and tells. False when the
+// page kept the current tab.
+bool ClickTab(HWND page, int index, int id = IDC_CONV_CONF_TABS)
 {
-    HWND tabs = GetDlgItem(page, IDC_CONV_CONF_TABS);
-    NMHDR header = {tabs, IDC_CONV_CONF_TABS, static_cast<UINT>(TCN_SELCHANGING)};
-    SendMessageW(page, WM_NOTIFY, IDC_CONV_CONF_TABS, reinterpret_cast<LPARAM>(&header));
+    HWND tabs = GetDlgItem(page, id);
+    NMHDR header = {tabs, static_cast<UINT_PTR>(id), static_cast<UINT>(TCN_SELCHANGING)};
+    if (SendMessageW(page, WM_NOTIFY, id, reinterpret_cast<LPARAM>(&header)))
+        return false;
     SendMessageW(tabs, TCM_SETCURSEL, index, 0);
     header.code = static_cast<UINT>(TCN_SELCHANGE);
-    SendMessageW(page, WM_NOTIFY, IDC_CONV_CONF_TABS, reinterpret_cast<LPARAM>(&header));
+    SendMessageW(page, WM_NOTIFY, id, reinterpret_cast<LPARAM>(&header));
+    return true;
 }
 
 bool Visible(HWND window)
@@ -111,15 +120,21 @@ RECT Place(HWND window)
     return PlaceInParent(window);
 }
 
-// The configurations page and the sheets page among the page's children.
+// The configurations, sheets, assembly and part pages among the page's children.
 struct ChildPages {
     HWND confs = nullptr;
     HWND sheets = nullptr;
+    HWND assembly = nullptr;
+    HWND part = nullptr;
 };
 ChildPages ChildPagesOf(HWND page)
 {
     ChildPages pages;
     for (HWND child = GetWindow(page, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (GetDlgItem(child, IDC_ASM_TEMPLATE_FIRST))
+            pages.assembly = child;
+        if (GetDlgItem(child, IDC_PART_TEMPLATE_FIRST))
+            pages.part = child;
         if (!GetDlgItem(child, IDC_CHOICE_OUTPUT_GROUP))
             continue;
         (ControlText(child, IDC_CHOICE_OUTPUT_GROUP) == L"Sheets to output" ? pages.sheets : pages.confs) = child;
@@ -233,16 +248,20 @@ TEST_F(ConversionPage, SetupShowsAndStoresTheFormatAndReferences)
         EXPECT_EQ(StoredInt(task, L"SourceRefs"), c.savedRefs);
         EXPECT_EQ(StoredInt(task, L"OutputConfs"), 3) << "the child pages are saved too";
         EXPECT_EQ(StoredInt(task, L"FileSheets"), 5);
-        // No option keys yet, nor the run-time values.
+        // Every format's options and the 3D PDF pages' values, whatever the format; not the run-time values.
         std::set<std::wstring> written;
         for (const auto& value : task.values)
             if (!before.count(value.first))
                 written.insert(value.first);
         std::set<std::wstring> expected;
         for (const wchar_t* name : {L"__menucmd_display", L"FileFormat", L"SourceRefs", L"OutputConfs", L"FileConfs",
-                                    L"OutputSheets", L"FileSheets"})
+                                    L"OutputSheets", L"FileSheets", L"Asm3DPDFThemePath", L"AsmThemeAndViewsChecks",
+                                    L"AsmPrimaryViews", L"Part3DPDFThemePath", L"PartThemeAndViewsChecks",
+                                    L"PartPrimaryViews"})
             if (!before.count(name))
                 expected.insert(name);
+        for (const OptionKey& option : OptionKeys)
+            expected.insert(option.key);
         EXPECT_EQ(written, expected);
     }
 }
@@ -494,11 +513,217 @@ TEST_F(ConversionPage, AFailedTaskValueCallIsTheResult)
         testhost::TaskRecord* instance = nullptr;
         auto page = RunTimePage({}, 8, &instance);
         ComPtr<IDispatch> object = host.TaskInstanceObject(*instance);
-        host.FailNext(method, E_ACCESSDENIED);
+        // The page's own first value; a failing format's options are the option page's to show.
+        host.FailNextFor(method, L"FileFormat", E_ACCESSDENIED);
         const HRESULT result = std::wstring(method) == L"GetValue" ? page->LoadSettings(object.Get(), 8)
                                                                     : page->SaveSettings(object.Get());
         EXPECT_EQ(result, E_ACCESSDENIED);
         host.ClearFailures();
+    }
+}
+
+TEST_F(ConversionPage, EverySaveStoresTheOptionsOfEveryFormat)
+{
+    // Stored options are kept (converted to their keys' types); the rest get their pages' construction values.
+    const struct {
+        const wchar_t* key;
+        HostVariant stored;
+        long kept;
+    } stored[] = {
+        {L"PdfInColor", HostVariant::Bool(false), 0},
+        {L"PdfHighQuality", HostVariant::Int(1), 1},
+        {L"AcisVersion", HostVariant::Text(L"12"), 12},
+        {L"StlQuality", HostVariant::Int(2), 2},
+    };
+    testhost::TaskRecord& task = Task(1);
+    for (const auto& s : stored)
+        task.values[s.key] = s.stored;
+    auto frame = Frame(task);
+    ASSERT_EQ(frame->Open().result, S_OK);
+    ChooseCode(frame->PageWindow(1), 18);
+    host.ClearCalls();
+    ASSERT_EQ(frame->Close(L"OK").result, S_OK);
+
+    for (const OptionKey& option : OptionKeys) {
+        SCOPED_TRACE(option.key);
+        const HostVariant* value = task.Value(option.key);
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(value->Type(), option.type);
+        long expected = option.constructed;
+        for (const auto& s : stored)
+            if (std::wstring(s.key) == option.key)
+                expected = s.kept;
+        EXPECT_EQ(StoredNumber(*value), expected);
+    }
+
+    // The formats one after the other, each page's keys in their order; the formats that share a page write its
+    // keys twice.
+    std::vector<std::wstring> expected;
+    for (int code : OptionFormats) {
+        std::vector<std::wstring> keys = KeysOf(code);
+        std::sort(keys.begin(), keys.end());
+        expected.insert(expected.end(), keys.begin(), keys.end());
+    }
+    std::vector<std::wstring> written;
+    for (const testhost::HostCall& call : host.CallsTo(L"SetValue"))
+        written.push_back(call.args.at(0));
+    const auto first = std::find(written.begin(), written.end(), expected.front());
+    ASSERT_NE(first, written.end());
+    EXPECT_EQ(std::vector<std::wstring>(first, first + std::min<ptrdiff_t>(written.end() - first, expected.size())),
+              expected);
+    EXPECT_EQ(std::find(written.begin(), written.end(), L"FileFormat") - first,
+              static_cast<ptrdiff_t>(expected.size()))
+        << "the options come before the page's own values";
+}
+
+TEST_F(ConversionPage, AFailedFormatIsShownAndTheSaveGoesOn)
+{
+    testhost::TaskRecord& task = Task(1);
+    auto frame = Frame(task);
+    ASSERT_EQ(frame->Open().result, S_OK);
+    host.FailNextFor(L"SetValue", L"PdfInColor", E_ACCESSDENIED);
+    MessageBoxAnswers boxes;
+    boxes.Answer(IDOK);
+    ASSERT_EQ(frame->Close(L"OK").result, S_OK);
+    EXPECT_EQ(boxes.Shown().size(), 1u);
+
+    // The keys of the failing format after the failure are not written; every other format's are.
+    for (const OptionKey& option : OptionKeys) {
+        const bool lost = option.code == 5 && std::wstring(option.key) >= L"PdfInColor";
+        EXPECT_EQ(task.Value(option.key) == nullptr, lost) << option.key;
+    }
+    EXPECT_EQ(StoredText(task, L"FileFormat"), L"<Prompt the user>");
+    EXPECT_EQ(StoredInt(task, L"PartPrimaryViews"), 0);
+}
+
+TEST_F(ConversionPage, TheOptionsButtonOpensTheFormatsOptions)
+{
+    testhost::TaskRecord& task = Task(1);
+    auto frame = Frame(task);
+    ASSERT_EQ(frame->Open().result, S_OK);
+    HWND page = frame->PageWindow(1);
+    ChooseCode(page, 5);
+    DialogDriver driver;
+    driver.Then([&](HWND dialog) {
+        wchar_t title[128] = {};
+        GetWindowTextW(dialog, title, 128);
+        EXPECT_STREQ(title, L"Advanced Scripting Options (Adobe PDF)");
+        EXPECT_EQ(GetWindow(dialog, GW_OWNER), GetAncestor(page, GA_ROOT)) << "modal over the setup";
+        HWND options = FindWindowExW(dialog, nullptr, L"#32770", nullptr);
+        ASSERT_TRUE(options);
+        SendDlgItemMessageW(options, IDC_PDF_IN_COLOR, BM_CLICK, 0, 0);
+        SendDlgItemMessageW(options, IDC_PDF_HIGH_QUALITY, BM_CLICK, 0, 0);
+        DialogDriver::Press(dialog, IDOK);
+    });
+    SendDlgItemMessageW(page, IDC_CONV_OPTIONS, BM_CLICK, 0, 0);
+    EXPECT_EQ(driver.Pending(), 0u);
+    ASSERT_NE(task.Value(L"PdfInColor"), nullptr) << "OK writes the options at once";
+    EXPECT_EQ(StoredNumber(*task.Value(L"PdfInColor")), 0);
+
+    ASSERT_EQ(frame->Close(L"OK").result, S_OK);
+    EXPECT_EQ(task.Value(L"PdfInColor")->Type(), VT_BOOL);
+    EXPECT_EQ(StoredNumber(*task.Value(L"PdfInColor")), 0) << "the save keeps what the dialog stored";
+    EXPECT_EQ(StoredNumber(*task.Value(L"PdfHighQuality")), 1);
+    EXPECT_EQ(StoredText(task, L"FileFormat"), L"Adobe PDF (*.pdf)");
+}
+
+TEST_F(ConversionPage, LeavingATemplatePageWithoutViewsAsksFirst)
+{
+    const struct {
+        const char* why;
+        long checks;  // the assembly page's; 13 publishes the 3D views
+        int answer;   // 0: no question expected
+        bool byMessage;
+        bool stays;
+    } cases[] = {
+        {"views to publish: no question", 13, 0, false, false},
+        {"no views, No: the tab stays", 1, IDNO, false, true},
+        {"no views, Yes: the tab changes", 1, IDYES, false, false},
+        {"the private message, No", 1, IDNO, true, true},
+        {"the private message, Yes", 1, IDYES, true, false},
+        {"the private message, views to publish", 5, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        testhost::TaskRecord& task = Task(1);
+        task.values[L"FileFormat"] = HostVariant::Text(L"3D PDF - MBD (*.pdf)");
+        task.values[L"AsmThemeAndViewsChecks"] = HostVariant::Int(c.checks);
+        auto frame = Frame(task);
+        ASSERT_EQ(frame->Open().result, S_OK);
+        HWND page = frame->PageWindow(1);
+        const ChildPages children = ChildPagesOf(page);
+        ASSERT_TRUE(children.assembly && children.part);
+        EXPECT_TRUE(Visible(page, IDC_CONV_ASM_TABS));
+        EXPECT_FALSE(Visible(page, IDC_CONV_CONF_TABS));
+        EXPECT_TRUE(Visible(children.assembly));
+        EXPECT_FALSE(Visible(children.part));
+
+        MessageBoxAnswers boxes;
+        if (c.answer)
+            boxes.Answer(c.answer);
+        bool stayed = false;
+        if (c.byMessage)
+            stayed = SendMessageW(page, WM_USER + 101, 0, 0) == 1;
+        else
+            stayed = !ClickTab(page, 1, IDC_CONV_ASM_TABS);
+        EXPECT_EQ(stayed, c.stays);
+        ASSERT_EQ(boxes.Shown().size(), c.answer ? 1u : 0u);
+        if (c.answer) {
+            EXPECT_EQ(boxes.Shown()[0].text, L"Are you sure you don't want to specify view(s) to publish at this time?");
+            EXPECT_EQ(boxes.Shown()[0].caption, L"DRAVEX Corrin Administration");
+            EXPECT_EQ(boxes.Shown()[0].flags, static_cast<UINT>(MB_YESNO | MB_ICONQUESTION));
+        }
+        EXPECT_EQ(Visible(children.assembly), c.stays) << "the page left is hidden";
+        EXPECT_EQ(CurrentTab(page, IDC_CONV_ASM_TABS), c.stays || c.byMessage ? 0 : 1);
+        EXPECT_EQ(Visible(children.part), !c.stays && !c.byMessage);
+        frame->Close(L"Cancel");
+    }
+}
+
+TEST_F(ConversionPage, TheRunTimePromptOffersThe3dPdfPagesTheUserMayChangeAndTheSelectionNeeds)
+{
+    // 13: the theme path and the views may change; -1: absent, nothing may change.
+    const struct {
+        const char* why;
+        long assembly, part;
+        int kinds;
+        std::vector<std::wstring> tabs;  // empty: the tabs are hidden
+        bool assemblyShown, partShown;
+    } cases[] = {
+        {"neither page may change", -1, -1, 12, {}, false, false},
+        {"both, for assemblies and parts", 13, 13, 12, {L"Assembly", L"Part"}, true, false},
+        {"both, for parts only", 13, 13, 8, {L"Part"}, false, true},
+        {"both, for assemblies only", 13, 13, 4 | 16, {L"Assembly"}, true, false},
+        {"both, for other files only", 13, 13, 16, {}, false, false},
+        {"the assembly page, for assemblies and parts", 9, -1, 12, {L"Assembly"}, true, false},
+        {"the assembly page, for parts only", 9, -1, 8, {}, false, false},
+        {"the part page, for assemblies and parts", -1, 1, 12, {L"Part"}, false, true},
+        {"the part page, for assemblies only", -1, 8, 4, {}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        std::map<std::wstring, HostVariant> values = Fixed({{L"FileFormat", HostVariant::Text(L"3D PDF - MBD (*.pdf)")}});
+        if (c.assembly >= 0)
+            values[L"AsmThemeAndViewsChecks"] = HostVariant::Int(c.assembly);
+        if (c.part >= 0)
+            values[L"PartThemeAndViewsChecks"] = HostVariant::Int(c.part);
+        auto page = RunTimePage(values, c.kinds);
+        HWND window = page->GetSafeHwnd();
+        const ChildPages children = ChildPagesOf(window);
+        EXPECT_EQ(Visible(window, IDC_CONV_ASM_TABS), !c.tabs.empty());
+        if (!c.tabs.empty()) {
+            EXPECT_EQ(TabCaptions(window, IDC_CONV_ASM_TABS), c.tabs);
+        }
+        EXPECT_EQ(Visible(children.assembly), c.assemblyShown);
+        EXPECT_EQ(Visible(children.part), c.partShown);
+        EXPECT_FALSE(Visible(window, IDC_CONV_CONF_TABS));
+        EXPECT_EQ(page->HasChangeableSettings(), !c.tabs.empty()) << "only an offered tab counts";
+        if (c.tabs.empty()) {
+            EXPECT_LT(WindowHeight(window), WindowHeight(GetDlgItem(window, IDC_CONV_ASM_TABS)))
+                << "the hidden tabs give their place up";
+        } else {
+            EXPECT_LE(Place(GetDlgItem(window, IDC_CONV_ASM_TABS)).top, 20) << "the fixed groups above collapsed";
+        }
     }
 }
 
