@@ -55,9 +55,11 @@ void OpenTaskMenuCommandPage(ScreenCamera& camera);
 void OpenTaskScriptPage(ScreenCamera& camera);
 // The modal "Advanced Scripting Options" over a convert task whose macro differs from the template.
 void OpenTaskScriptDialog(ScreenCamera& camera);
-// The conversion settings page with STEP chosen, its configurations and sheets pages, and the run-time page in
-// the host's launch dialog with only the format offered and with both Vistrel tabs.
+// The conversion settings page with STEP chosen and with 3D PDF's assembly and part tabs, its configurations
+// and sheets pages, and the run-time page in the host's launch dialog with only the format offered and with both
+// Vistrel tabs.
 void OpenTaskConversionSettingsPage(ScreenCamera& camera);
+void OpenTaskConversionSettings3dPdf(ScreenCamera& camera);
 void OpenTaskConfsPage(ScreenCamera& camera);
 void OpenTaskSheetsPage(ScreenCamera& camera);
 void OpenTaskConversionLaunchFormat(ScreenCamera& camera);

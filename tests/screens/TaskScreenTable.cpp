@@ -19,6 +19,7 @@ const Screen AllScreens[] = {
     {L"task-part-template-page", OpenTaskPartTemplatePage},
     {L"task-selection-dialog", OpenTaskSelectionDialog},
     {L"task-conversion-settings-page", OpenTaskConversionSettingsPage},
+    {L"task-conversion-settings-3d-pdf", OpenTaskConversionSettings3dPdf},
     {L"task-configurations-page", OpenTaskConfsPage},
     {L"task-sheets-page", OpenTaskSheetsPage},
     {L"task-conversion-launch-format", OpenTaskConversionLaunchFormat},

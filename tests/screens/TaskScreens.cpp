@@ -278,6 +278,14 @@ void OpenTaskConversionSettingsPage(ScreenCamera& camera)
     });
 }
 
+void OpenTaskConversionSettings3dPdf(ScreenCamera& camera)
+{
+    ShootSetupPage(camera, 1, 1, nullptr, [](HWND page) {
+        ChooseComboData(page, IDC_CONV_FORMAT, 1);
+        return GetParent(page);
+    });
+}
+
 void OpenTaskConfsPage(ScreenCamera& camera)
 {
     ShootSetupPage(camera, 1, 1, nullptr, [](HWND page) { return ChildPage(page, L"Configurations to output"); });
