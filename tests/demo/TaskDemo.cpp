@@ -22,6 +22,7 @@
 #include "DialogDriver.h"
 #include "XRefTreeList.h"
 #include "TestHost.h"
+#include "formats/FormatIds.h"
 #include "print/PrintIds.h"
 #include "setup/SetupPageIds.h"
 
@@ -215,13 +216,46 @@ private:
         TypeMenuCommand(frame.PageWindow(0), L"Convert to STEP and PDF", L"Saves the selected files as STEP and PDF");
         HWND page = frame.PageWindow(1);
         frame.ShowPage(1);
+        ChangePdfOptions(page);
         ChooseComboData(page, IDC_CONV_FORMAT, 18);
         SendDlgItemMessageW(page, IDC_CONV_REFS_AS_BUILT, BM_CLICK, 0, 0);
         Print(L"Conversion Settings: STEP chosen, the referenced version of the referenced files");
         const int failed = CloseSetup(frame, task);
         Print(L"The task's values:");
         PrintValues(task, {L"FileFormat", L"SourceRefs", L"OutputConfs", L"FileConfs", L"OutputSheets", L"FileSheets"});
-        return failed || !task.Value(L"FileFormat") ? 1 : 0;
+        PrintOptionKeys(task);
+        return failed || !task.Value(L"FileFormat") || !task.Value(L"PdfInColor") ? 1 : 0;
+    }
+
+    // On the conversion settings page: "Adobe PDF" chosen and its options opened with "Conversion Options...",
+    // exported in black and white at high quality, OK.
+    static void ChangePdfOptions(HWND page)
+    {
+        ChooseComboData(page, IDC_CONV_FORMAT, 5);
+        DialogDriver driver;
+        driver.Then([](HWND dialog) {
+            HWND options = FindWindowExW(dialog, nullptr, L"#32770", nullptr);
+            SendDlgItemMessageW(options, IDC_PDF_IN_COLOR, BM_CLICK, 0, 0);
+            SendDlgItemMessageW(options, IDC_PDF_HIGH_QUALITY, BM_CLICK, 0, 0);
+            wchar_t title[128] = {};
+            GetWindowTextW(dialog, title, 128);
+            Print(std::wstring(L"\"") + title + L"\": \"Export PDF in color\" unticked, \"High quality\" ticked, OK");
+            DialogDriver::Press(dialog, IDOK);
+        });
+        SendDlgItemMessageW(page, IDC_CONV_OPTIONS, BM_CLICK, 0, 0);
+    }
+
+    // The option keys of the eleven formats that the save stored, a line for each format's keys.
+    static void PrintOptionKeys(const TaskRecord& task)
+    {
+        Print(L"The option keys stored:");
+        for (const wchar_t* prefix : {L"Acis", L"Iges", L"Parasolid", L"Pdf", L"Step", L"Stl", L"Tif", L"Vrml", L"Vtrl"}) {
+            std::wstring line;
+            for (const auto& value : task.values)
+                if (value.first.rfind(prefix, 0) == 0)
+                    line += L" " + value.first + L"=" + value.second.Describe();
+            Print(std::wstring(L"  ") + prefix + L":" + line);
+        }
     }
 
     static void PrintValues(const TaskRecord& task, std::initializer_list<const wchar_t*> names)
