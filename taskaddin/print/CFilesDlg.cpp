@@ -3,18 +3,16 @@
 #include "print/CFilesDlg.h"
 #include <comdef.h>
 #include <string>
-#include "AfxMessageBox.h"
 #include "ComFailure.h"
 #include "ComOwners.h"
 #include "Lexicon.h"
 #include "TaskKind.h"
 #include "TaskValues.h"
-#include "VaultErrorText.h"
 #include "cad/AddInText.h"
 #include "print/PrintIds.h"
 #include "print/PrintPageValues.h"
-#include "run/VaultRelativeFolder.h"
 #include "setup/CScriptPageDlg.h"
+#include "setup/LogFolderBrowse.h"
 
 using Microsoft::WRL::ComPtr;
 
@@ -71,36 +69,12 @@ void CFilesDlg::OnButtonClicked(int id)
         EditScript();
 }
 
-bool CFilesDlg::Failed(HRESULT hr)
-{
-    if (SUCCEEDED(hr))
-        return false;
-    AfxMessageBox(static_cast<const wchar_t*>(GetVaultErrorText(hr)), MB_OK | MB_ICONEXCLAMATION);
-    return true;
-}
-
 void CFilesDlg::BrowseLogFolder()
 {
-    if (!m_vault)
+    std::wstring folder;
+    if (!BrowseVaultLogFolder(m_vault.Get(), m_hWnd, AddInText(6, L"Please select a folder:"), folder))
         return;
-    ComPtr<IQorFolder> folder;
-    const ScopedBstr caption(AddInText(6, L"Please select a folder:"));
-    const HRESULT chosen =
-        m_vault->BrowseForFolder(static_cast<long>(reinterpret_cast<LONG_PTR>(m_hWnd)), caption.get(), &folder);
-    if (Failed(chosen) || chosen != S_OK || !folder)
-        return;
-    ScopedBstr root;
-    if (Failed(m_vault->GetRootFolderPath(root.put())))
-        return;
-    ScopedBstr local;
-    if (Failed(folder->GetLocalPath(local.put())))
-        return;
-    std::wstring relative;
-    if (!VaultRelativeFolder(TextOf(root.get()), TextOf(local.get()), relative)) {
-        AfxMessageBox(L"The error log folder must be a folder of the vault.", MB_OK | MB_ICONEXCLAMATION);
-        return;
-    }
-    m_logFolder = relative.c_str();
+    m_logFolder = folder.c_str();
     UpdateData(FALSE);
 }
 

@@ -47,8 +47,6 @@ private:
     void BrowseLogFolder();
     // The task's macro settings in the modal "Advanced Scripting Options", saved to the task on its OK.
     void EditScript();
-    // Tells the user of a failed vault call; true when there was one.
-    bool Failed(HRESULT hr);
 
     int m_showDialog = FALSE;
     int m_autoSelectRefs = AutoSelectNone;
