@@ -7,6 +7,8 @@
 #include "cad/AddInText.h"
 #include "ComFailure.h"
 #include "setup/CConversionSettingsPageDlg.h"
+#include "setup/CFileCardPageDlg.h"
+#include "setup/COutputFileDetailsPageDlg.h"
 #include "print/CFilesDlg.h"
 #include "print/CMarginsDlg.h"
 #include "print/CPaperSizeDlg.h"
@@ -65,9 +67,10 @@ bool IsExactlyOk(BSTR text)
 void CDVTaskAddIn::DestroyPages()
 {
     m_scriptPage.reset();
+    // The output file details page shows the conversion settings page's format: it goes first.
+    m_outputFileDetailsPage.reset();
     m_conversionSettingsPage.reset();
     m_fileCardPage.reset();
-    m_outputFileDetailsPage.reset();
     m_printerPage.reset();
     m_paperSizePage.reset();
     m_marginsPage.reset();
@@ -105,6 +108,14 @@ HRESULT CDVTaskAddIn::CreateSetupPages(IQorVault* vault, QorCmd* cmd)
             pages.push_back({AddInText(19, L"Conversion Settings"),
                              CreatePage(*m_conversionSettingsPage, IDD_CONVERSION_SETTINGS, host)});
             m_conversionSettingsPage->LoadSettings(properties.Get(), 0);
+            m_fileCardPage.reset(new CFileCardPageDlg(vault));
+            pages.push_back({AddInText(20, L"File Card"), CreatePage(*m_fileCardPage, IDD_FILE_CARD_PAGE, host)});
+            m_fileCardPage->LoadSettings(properties.Get());
+            m_outputFileDetailsPage.reset(new COutputFileDetailsPageDlg(extended.Get(), properties.Get(), m_taskKind,
+                                                                        *m_conversionSettingsPage));
+            pages.push_back({AddInText(21, L"Output File Details"),
+                             CreatePage(*m_outputFileDetailsPage, IDD_OUTPUT_FILE_DETAILS, host)});
+            m_outputFileDetailsPage->LoadSettings(properties.Get());
         }
         if (m_taskKind == PrintTaskKind) {
             hr = CreatePrintPages(host, vault, properties.Get(), pages);
@@ -191,7 +202,8 @@ HRESULT CDVTaskAddIn::SaveSetupPages(IQorVault*, QorCmd* cmd)
         return S_OK;
     // Only the pages of a setup the host took, still on their windows, can be saved.
     if (!IsLive(m_menuCommandPage.get()) || (HasScriptPage(m_taskKind) && !IsLive(m_scriptPage.get())) ||
-        (m_taskKind == ConvertTaskKind && !IsLive(m_conversionSettingsPage.get())))
+        (m_taskKind == ConvertTaskKind && !(IsLive(m_conversionSettingsPage.get()) && IsLive(m_fileCardPage.get()) &&
+                                            IsLive(m_outputFileDetailsPage.get()))))
         return E_UNEXPECTED;
     if (m_taskKind == PrintTaskKind && !(IsLive(m_printerPage.get()) && IsLive(m_paperSizePage.get()) &&
                                          IsLive(m_marginsPage.get()) && IsLive(m_filesPage.get())))
@@ -208,9 +220,14 @@ HRESULT CDVTaskAddIn::SaveSetupPages(IQorVault*, QorCmd* cmd)
         cmd->text = AllocText(AddInText(129, L"Menu Command"));
         return S_OK;
     }
-    // The kind's own page; its result is not the command's.
-    if (m_taskKind == ConvertTaskKind)
-        m_conversionSettingsPage->SaveSettings(properties.Get());
+    // The kind's own pages, each while the one before did not fail; their results are not the command's.
+    if (m_taskKind == ConvertTaskKind) {
+        HRESULT saved = m_conversionSettingsPage->SaveSettings(properties.Get());
+        if (SUCCEEDED(saved))
+            saved = m_fileCardPage->SaveSettings(properties.Get());
+        if (SUCCEEDED(saved))
+            m_outputFileDetailsPage->SaveSettings(properties.Get());
+    }
     // The pages of the kind; their results are not the command's. A print page that refuses its input keeps
     // the host's dialog open on it, and the menu command is saved all the same.
     if (m_taskKind == PrintTaskKind) {

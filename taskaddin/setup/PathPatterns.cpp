@@ -32,8 +32,13 @@ void ReplaceVaultRootPrefix(Blob& edit, IQorVault* vault)
     ScopedBstr root;
     if (!vault || FAILED(vault->GetRootFolderPath(root.put())))
         return;
+    ReplaceVaultRootPrefix(edit, root.Text());
+}
+
+void ReplaceVaultRootPrefix(Blob& edit, const std::wstring& root)
+{
     std::wstring text = edit.moGetText().GetString();
-    if (ReplaceVaultRootPrefix(text, root.Text()))
+    if (ReplaceVaultRootPrefix(text, root))
         edit.mvSetText(text.c_str());
 }
 

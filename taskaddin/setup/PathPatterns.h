@@ -18,6 +18,8 @@ void RegisterVariablePatterns(Blob& edit, const std::vector<std::wstring>& names
 // Rewrites a vault root typed at the start of the edit's text into "<VaultPath>" and sets the text again
 // when that changed it; nothing when the vault cannot give its root.
 void ReplaceVaultRootPrefix(Blob& edit, IQorVault* vault);
+// The same with the root already read (an empty root rewrites nothing).
+void ReplaceVaultRootPrefix(Blob& edit, const std::wstring& root);
 // The "Example:" line of the edit's template for the format selected on the conversion settings page (see
 // run/OutputPathExample.h); raises E_POINTER for a null vault.
 std::wstring MakeOutputPathExample(Blob& edit, IQorVault* vault, const CConversionSettingsPageDlg& page);

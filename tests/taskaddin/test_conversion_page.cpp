@@ -225,12 +225,9 @@ TEST_F(ConversionPage, SetupShowsAndStoresTheFormatAndReferences)
             task.values[L"FileFormat"] = HostVariant::Text(c.format);
         if (c.refs >= 0)
             task.values[L"SourceRefs"] = HostVariant::Int(c.refs);
-        std::set<std::wstring> before;
-        for (const auto& value : task.values)
-            before.insert(value.first);
         auto frame = Frame(task);
         ASSERT_EQ(frame->Open().result, S_OK);
-        ASSERT_EQ(frame->Pages().size(), 2u);
+        ASSERT_EQ(frame->Pages().size(), 4u);
         EXPECT_EQ(frame->Pages()[1].caption, L"Conversion Settings");
         HWND page = frame->PageWindow(1);
         EXPECT_EQ(SelectedCode(page), c.shownCode);
@@ -243,23 +240,25 @@ TEST_F(ConversionPage, SetupShowsAndStoresTheFormatAndReferences)
         if (c.chosenCode >= 0)
             ChooseCode(page, c.chosenCode);
 
+        host.ClearCalls();
         ASSERT_EQ(frame->Close(L"OK").result, S_OK);
         EXPECT_EQ(StoredText(task, L"FileFormat"), c.savedFormat);
         EXPECT_EQ(StoredInt(task, L"SourceRefs"), c.savedRefs);
         EXPECT_EQ(StoredInt(task, L"OutputConfs"), 3) << "the child pages are saved too";
         EXPECT_EQ(StoredInt(task, L"FileSheets"), 5);
-        // Every format's options and the 3D PDF pages' values, whatever the format; not the run-time values.
+        // What the menu command page and this page write, before the data card page's first write: every
+        // format's options and the 3D PDF pages' values, whatever the format; not the run-time values.
         std::set<std::wstring> written;
-        for (const auto& value : task.values)
-            if (!before.count(value.first))
-                written.insert(value.first);
-        std::set<std::wstring> expected;
-        for (const wchar_t* name : {L"__menucmd_display", L"FileFormat", L"SourceRefs", L"OutputConfs", L"FileConfs",
-                                    L"OutputSheets", L"FileSheets", L"Asm3DPDFThemePath", L"AsmThemeAndViewsChecks",
-                                    L"AsmPrimaryViews", L"Part3DPDFThemePath", L"PartThemeAndViewsChecks",
-                                    L"PartPrimaryViews"})
-            if (!before.count(name))
-                expected.insert(name);
+        for (const testhost::HostCall& call : host.CallsTo(L"IQorTaskProperties::SetValue")) {
+            if (call.args.empty() || call.args[0] == L"FileCardData")
+                break;
+            written.insert(call.args[0]);
+        }
+        std::set<std::wstring> expected{L"__menucmd_display",      L"FileFormat",         L"SourceRefs",
+                                        L"OutputConfs",            L"FileConfs",          L"OutputSheets",
+                                        L"FileSheets",             L"Asm3DPDFThemePath",  L"AsmThemeAndViewsChecks",
+                                        L"AsmPrimaryViews",        L"Part3DPDFThemePath", L"PartThemeAndViewsChecks",
+                                        L"PartPrimaryViews"};
         for (const OptionKey& option : OptionKeys)
             expected.insert(option.key);
         EXPECT_EQ(written, expected);

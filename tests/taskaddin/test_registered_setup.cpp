@@ -22,7 +22,8 @@ TEST_F(RegisteredSetup, PageOfTheDllRefusesAndSavesThroughTheFrame)
     {
         testhost::TaskSetupFrame frame(host, *addIn, task);
         ASSERT_EQ(frame.Open().result, S_OK);
-        ASSERT_EQ(frame.Pages().size(), 2u) << "the menu command and conversion settings pages";
+        ASSERT_EQ(frame.Pages().size(), 4u)
+            << "the menu command, conversion settings, data card and output file details pages";
         HWND page = frame.PageWindow(0);
         wchar_t caption[64] = {};
         GetDlgItemTextW(page, IDC_MENUCMD_CAPTION, caption, 64);

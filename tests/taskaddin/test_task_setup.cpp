@@ -60,10 +60,10 @@ TEST_F(TaskSetup, EachKindGetsItsPagesOnTheFrame)
         auto frame = Frame(task);
         ASSERT_EQ(frame->Open().result, S_OK) << "kind " << kind;
         EXPECT_EQ(task.options, 23) << "kind " << kind;
-        ASSERT_EQ(frame->Pages().size(), kind == 2 ? 5u : 2u)
+        ASSERT_EQ(frame->Pages().size(), kind == 1 ? 4u : kind == 2 ? 5u : 2u)
             << "kind " << kind
-            << ": the menu command page for every kind, the conversion settings page for convert tasks, the four "
-               "print pages for print tasks, the script page for script tasks";
+            << ": the menu command page for every kind, the conversion settings, data card and output file details "
+               "pages for convert tasks, the four print pages for print tasks, the script page for script tasks";
         const testhost::TaskPage& page = frame->Pages()[0];
         EXPECT_EQ(page.caption, L"Menu Command");
         EXPECT_EQ(GetParent(frame->PageWindow(0)), frame->Frame()) << "the page is a child of the host's window";
