@@ -1,7 +1,8 @@
 // The task add-in's part of the demo: a small vault with a few CAD files, a convert task and a print task, each
 // with its menu command set up through the host's setup dialog (40, 41) and run through HandleCommand (43) of the
-// registered DVTaskAddIn with the simulated CAD application, the convert task's format and references chosen on
-// its conversion settings page and its run-time page saved through the host's launch dialog (44, 45), and a
+// registered DVTaskAddIn with the simulated CAD application, the convert task set up on its four pages (its format
+// and references, a card rule, its output path) and launched on no file through the add-in's file selection, its
+// browse answered by the host, with its run-time page saved through the host's launch dialog (44, 45), and a
 // script task whose macro is typed into its script page, launched on two files and run; what came out, and the
 // convert instance's details page (42) as the host's view of the instance shows it.
 #include <windows.h>
@@ -109,11 +110,10 @@ public:
         TaskRecord& convertTask = NewTask(L"Convert to STEP and PDF", 1, ConvertScript);
         int failures = SetUpConvertTask(convertTask);
         TaskRecord& convert = host.AddTaskInstance(convertTask);
-        failures += LaunchTask(convert, files);
+        std::vector<long> chosen;
+        failures += LaunchThroughSelection(convert, chosen);
         PrintValues(convert, {L"FileFormat", L"SourceRefs", L"OutputPath", L"UsedVariables"});
-        convert.values[L"RefToSource"] = HostVariant::Bool(true);
-        convert.values[L"FileCardData"] = HostVariant::Text(L"Description;8;Converted by the DRAVEX task\nSource;1;");
-        failures += RunTask(convert);
+        failures += RunTask(convert, chosen);
         ShowOutputs();
         failures += ShowDetails(convert);
 
@@ -206,12 +206,14 @@ private:
         return CloseSetup(frame, task);
     }
 
-    // Sets a convert task up in the host's setup dialog: the menu command, and on the conversion settings page
-    // STEP and the referenced version of the referenced files; OK. Prints what the task then holds.
+    // Sets a convert task up in the host's setup dialog on its four pages: the menu command; on the conversion
+    // settings page PDF's options changed, then STEP and the referenced version of the referenced files; on the
+    // data card page a rule giving "Description" a free text; on the output file details page an output path
+    // under "Out" and a reference to the source; OK. Prints what the task then holds.
     int SetUpConvertTask(TaskRecord& task)
     {
         testhost::TaskSetupFrame frame(host, *addIn, task);
-        if (!OpenSetup(frame, task, 2))
+        if (!OpenSetup(frame, task, 4))
             return 1;
         TypeMenuCommand(frame.PageWindow(0), L"Convert to STEP and PDF", L"Saves the selected files as STEP and PDF");
         HWND page = frame.PageWindow(1);
@@ -220,11 +222,35 @@ private:
         ChooseComboData(page, IDC_CONV_FORMAT, 18);
         SendDlgItemMessageW(page, IDC_CONV_REFS_AS_BUILT, BM_CLICK, 0, 0);
         Print(L"Conversion Settings: STEP chosen, the referenced version of the referenced files");
+
+        HWND card = frame.PageWindow(2);
+        frame.ShowPage(2);
+        SendDlgItemMessageW(card, IDC_FILECARD_ADD, BM_CLICK, 0, 0);
+        SetDlgItemTextW(card, IDC_FILECARD_TEXT, L"Converted by the DRAVEX task");
+        Print(L"File Card: a rule added, its free text typed");
+
+        HWND output = frame.PageWindow(3);
+        frame.ShowPage(3);
+        HWND path = GetDlgItem(output, IDC_OUTPUT_PRIMARY_PATH);
+        SendMessageW(path, EM_SETSEL, 0, -1);
+        SendMessageW(path, EM_REPLACESEL, TRUE,
+                     reinterpret_cast<LPARAM>((host.Model().RootPath() + L"\\Out\\<Filename>").c_str()));
+        SendDlgItemMessageW(output, IDC_OUTPUT_REF_TO_SOURCE, BM_CLICK, 0, 0);
+        Print(L"Output File Details: the path typed with the vault root, shown as \"" +
+              ControlText(output, IDC_OUTPUT_PRIMARY_PATH) + L"\", " + ControlText(output, IDC_OUTPUT_PRIMARY_EXAMPLE) +
+              L"; a reference to the source");
+
         const int failed = CloseSetup(frame, task);
         Print(L"The task's values:");
         PrintValues(task, {L"FileFormat", L"SourceRefs", L"OutputConfs", L"FileConfs", L"OutputSheets", L"FileSheets"});
         PrintOptionKeys(task);
-        return failed || !task.Value(L"FileFormat") || !task.Value(L"PdfInColor") ? 1 : 0;
+        Print(L"Its card rules and output paths:");
+        PrintValues(task, {L"FileCardData", L"OutputPath", L"OutputPath2", L"UsedVariables", L"RefToSource",
+                           L"ReplaceOutput", L"PromptOutput", L"ErrorLogPath"});
+        return failed || !task.Value(L"FileFormat") || !task.Value(L"PdfInColor") || !task.Value(L"FileCardData") ||
+                       !task.Value(L"OutputPath")
+                   ? 1
+                   : 0;
     }
 
     // On the conversion settings page: "Adobe PDF" chosen and its options opened with "Conversion Options...",
@@ -351,6 +377,44 @@ private:
         const HostVariant* selection = instance.Value(L"__selection_list");
         Print(L"The instance's \"__selection_list\": " + (selection ? selection->Describe() : L"(none)"));
         return FAILED(launched.result) || FAILED(closed.result) || !selection ? 1 : 0;
+    }
+
+    // Launches the convert task on no file through the host's launch dialog (44): the add-in asks for the files
+    // in its selection dialog, where the user adds the three files, browsed through the host, and OK; the
+    // run-time conversion page it hands over is closed with OK (45). Prints the files chosen.
+    int LaunchThroughSelection(TaskRecord& instance, std::vector<long>& chosen)
+    {
+        Print(L"");
+        Print(L"== Launch of task \"" + instance.name + L"\" on no file: HandleCommand (44), the file selection");
+        std::vector<std::wstring> paths;
+        for (long id : files)
+            paths.push_back(host.Model().FilePath(id));
+        host.AnswerBrowseForFiles(paths);
+        DialogDriver driver;
+        driver.Then([](HWND dialog) {
+            DialogDriver::Click(dialog, IDC_SELECTION_ADD_FILES);
+            wchar_t title[128] = {};
+            GetWindowTextW(dialog, title, 128);
+            Print(L"The selection dialog \"" + std::wstring(title) + L"\" lists " +
+                  std::to_wstring(ListView_GetItemCount(GetDlgItem(dialog, IDC_SELECTION_LIST))) + L" files");
+            DialogDriver::Press(dialog, IDOK);
+        });
+        testhost::TaskLaunchFrame frame(host, *addIn, instance);
+        const testhost::CommandOutcome launched = frame.Launch({});
+        Print(L"HandleCommand (44) returned " + Hex(launched.result) + L", cancel " + std::to_wstring(launched.cancel) +
+              (frame.PageWindow() ? L", page \"" + frame.PageCaption() + L"\"" : std::wstring(L", no page")));
+        const testhost::CommandOutcome closed = frame.Close(L"OK");
+        Print(L"OK: HandleCommand (45) returned " + Hex(closed.result));
+        Print(L"Chosen files:");
+        for (const testhost::CommandItem& item : launched.items) {
+            Print(L"  " + item.path + L" (version " + std::to_wstring(item.extraValue) + L")");
+            chosen.push_back(item.objectId);
+        }
+        const HostVariant* selection = instance.Value(L"__selection_list");
+        return FAILED(launched.result) || launched.cancel != 0 || FAILED(closed.result) || !selection ||
+                       chosen.size() != files.size()
+                   ? 1
+                   : 0;
     }
 
     // Launches the print task on the assembly through its print dialog as a user does: the part it references

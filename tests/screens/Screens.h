@@ -70,6 +70,9 @@ void OpenTaskMarginsPage(ScreenCamera& camera);
 void OpenTaskFilesPage(ScreenCamera& camera);
 // The data card page with two rules, the first selected, in a frame of its own.
 void OpenTaskFileCardPage(ScreenCamera& camera);
+// The output file details page of a convert task to STEP with both paths, a reference to the source and new
+// versions of existing files.
+void OpenTaskOutputFileDetailsPage(ScreenCamera& camera);
 
 // DVTaskAddIn's option dialog of each option page, and the 3D PDF template pages in a frame of their own: the
 // assembly page in setup and at run time with only its views changeable, the part page in setup.

@@ -33,6 +33,7 @@ const Screen AllScreens[] = {
     {L"task-details-printed", OpenTaskDetailsPrinted},
     {L"task-details-script", OpenTaskDetailsScript},
     {L"task-file-card-page", OpenTaskFileCardPage},
+    {L"task-output-file-details-page", OpenTaskOutputFileDetailsPage},
     {L"task-print-dialog", OpenTaskPrintDialog},
     {L"task-print-dialog-margins", OpenTaskPrintDialogMargins},
     {nullptr, nullptr},

@@ -286,6 +286,17 @@ void OpenTaskConversionSettings3dPdf(ScreenCamera& camera)
     });
 }
 
+void OpenTaskOutputFileDetailsPage(ScreenCamera& camera)
+{
+    ShootSetupPage(camera, 1, 3, [](testhost::TaskRecord& task) {
+        task.values[L"FileFormat"] = HostVariant::Text(L"STEP (*.step)");
+        task.values[L"OutputPath"] = HostVariant::Text(L"<VaultPath>\\Out\\%Project%\\<Filename>_<Configuration>");
+        task.values[L"OutputPath2"] = HostVariant::Text(L"<Path>\\<Filename>");
+        task.values[L"RefToSource"] = HostVariant::Bool(true);
+        task.values[L"ReplaceOutput"] = HostVariant::Bool(false);
+    });
+}
+
 void OpenTaskConfsPage(ScreenCamera& camera)
 {
     ShootSetupPage(camera, 1, 1, nullptr, [](HWND page) { return ChildPage(page, L"Configurations to output"); });
