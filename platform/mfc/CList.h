@@ -1,5 +1,7 @@
 // The platform's doubly linked list with POSITION cursors; elements may be move-only owners.
 #pragma once
+#include <new>
+#include <type_traits>
 #include <utility>
 
 struct __POSITION;
@@ -46,14 +48,14 @@ public:
     {
         Node* next = position ? ToNode(position) : m_head;
         Node* prev = next ? next->prev : nullptr;
-        return Link(new Node{std::move(element), prev, next});
+        return Link(NewNode(std::move(element), prev, next));
     }
     // Inserts after the position (at the tail when it is null).
     POSITION InsertAfter(POSITION position, TYPE element)
     {
         Node* prev = position ? ToNode(position) : m_tail;
         Node* next = prev ? prev->next : nullptr;
-        return Link(new Node{std::move(element), prev, next});
+        return Link(NewNode(std::move(element), prev, next));
     }
 
     // Takes the element out of the list and returns it.
@@ -69,11 +71,14 @@ public:
         Node* node = ToNode(position);
         (node->prev ? node->prev->next : m_head) = node->next;
         (node->next ? node->next->prev : m_tail) = node->prev;
-        --m_count;
-        delete node;
+        node->~Node();
+        FreeRoom(node);
+        if (--m_count == 0)
+            RemoveAll();
     }
 
-    // Moves every element of other to the tail, in order, without allocating; other ends empty.
+    // Moves every element of other to the tail, in order, without allocating; other ends empty. Its
+    // blocks, with the room still free in them, come along.
     void Splice(CList& other) noexcept
     {
         if (!other.m_head)
@@ -82,18 +87,37 @@ public:
         (m_tail ? m_tail->next : m_head) = other.m_head;
         m_tail = other.m_tail;
         m_count += other.m_count;
+        Block* lastBlock = other.m_blocks;
+        while (lastBlock->next)
+            lastBlock = lastBlock->next;
+        lastBlock->next = m_blocks;
+        m_blocks = other.m_blocks;
+        for (Room* room = other.m_free; room;) {
+            Room* next = room->next;
+            FreeRoom(room);
+            room = next;
+        }
         other.m_head = other.m_tail = nullptr;
+        other.m_blocks = nullptr;
+        other.m_free = nullptr;
         other.m_count = 0;
     }
 
+    // Removes every element and frees the blocks.
     void RemoveAll()
     {
         while (m_head) {
             Node* node = m_head;
             m_head = node->next;
-            delete node;
+            node->~Node();
+        }
+        while (m_blocks) {
+            Block* block = m_blocks;
+            m_blocks = block->next;
+            delete block;
         }
         m_tail = nullptr;
+        m_free = nullptr;
         m_count = 0;
     }
 
@@ -103,6 +127,39 @@ private:
         Node* prev;
         Node* next;
     };
+    // The nodes are made in blocks of kBlockSize, as MFC's list makes them: one allocation for many
+    // elements. The room of a removed node is taken by the next insert; the blocks are freed when the
+    // list is emptied.
+    static const int kBlockSize = 10;
+    union Room {
+        Room* next;  // while the room is free
+        alignas(Node) unsigned char node[sizeof(Node)];
+    };
+    struct Block {
+        Block* next;
+        Room rooms[kBlockSize];
+    };
+
+    Node* NewNode(TYPE&& element, Node* prev, Node* next)
+    {
+        static_assert(std::is_nothrow_move_constructible<TYPE>::value, "a node is made by moving the element into its room");
+        if (!m_free) {
+            Block* block = new Block;
+            block->next = m_blocks;
+            m_blocks = block;
+            for (int i = kBlockSize - 1; i >= 0; --i)
+                FreeRoom(&block->rooms[i]);
+        }
+        Room* room = m_free;
+        m_free = room->next;
+        return new (room->node) Node{std::move(element), prev, next};
+    }
+    void FreeRoom(void* room)
+    {
+        Room* freed = static_cast<Room*>(room);
+        freed->next = m_free;
+        m_free = freed;
+    }
 
     static POSITION ToPosition(Node* node) { return reinterpret_cast<POSITION>(node); }
     static Node* ToNode(POSITION position) { return reinterpret_cast<Node*>(position); }
@@ -117,5 +174,7 @@ private:
 
     Node* m_head = nullptr;
     Node* m_tail = nullptr;
+    Block* m_blocks = nullptr;
+    Room* m_free = nullptr;
     int m_count = 0;
 };

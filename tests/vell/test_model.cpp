@@ -1,5 +1,6 @@
 // Commands, variables and actions: the factory, their archive records at every version, and the run.
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -595,4 +596,77 @@ TEST(CList, SpliceMovesEveryNodeToTheTail)
     EXPECT_TRUE(walk(other).empty());
     other.AddTail(6);
     EXPECT_EQ(walk(other), (std::vector<int>{6})) << "the emptied list is usable again";
+}
+
+// The nodes live in blocks: across many blocks, removals, reuse of the freed room and a splice, every element
+// is kept in order and destroyed exactly once.
+TEST(CList, NodesInBlocksKeepOrderAndOwnership)
+{
+    int alive = 0;
+    struct Counted {
+        explicit Counted(int& alive) : alive(alive) { ++alive; }
+        ~Counted() { --alive; }
+        int& alive;
+    };
+    using Element = std::pair<int, std::unique_ptr<Counted>>;
+    const auto values = [](CList<Element>& list) {
+        std::vector<int> forward, backward;
+        for (POSITION position = list.GetHeadPosition(); position;)
+            forward.push_back(list.GetNext(position).first);
+        for (POSITION position = list.GetTailPosition(); position;)
+            backward.insert(backward.begin(), list.GetPrev(position).first);
+        EXPECT_EQ(forward, backward);
+        EXPECT_EQ(list.GetCount(), static_cast<int>(forward.size()));
+        return forward;
+    };
+    {
+        CList<Element> list, other;
+        std::vector<int> expected;
+        for (int i = 0; i < 25; ++i) {
+            list.AddTail(Element(i, std::make_unique<Counted>(alive)));
+            expected.push_back(i);
+        }
+        // Every third element out, then new ones in the freed room, at both ends.
+        for (POSITION position = list.GetHeadPosition(); position;) {
+            const POSITION at = position;
+            if (list.GetNext(position).first % 3 == 0)
+                list.RemoveAt(at);
+        }
+        expected.erase(std::remove_if(expected.begin(), expected.end(), [](int i) { return i % 3 == 0; }),
+                       expected.end());
+        EXPECT_EQ(alive, 16);
+        for (int i = 100; i < 105; ++i) {
+            list.AddHead(Element(i, std::make_unique<Counted>(alive)));
+            expected.insert(expected.begin(), i);
+            list.AddTail(Element(-i, std::make_unique<Counted>(alive)));
+            expected.push_back(-i);
+        }
+        EXPECT_EQ(values(list), expected);
+        EXPECT_EQ(alive, 26);
+
+        // Splice a list with room of its own left free; the room goes on serving the receiving list.
+        for (int i = 200; i < 213; ++i)
+            other.AddTail(Element(i, std::make_unique<Counted>(alive)));
+        other.RemoveAt(other.GetHeadPosition());
+        other.RemoveAt(other.GetTailPosition());
+        list.Splice(other);
+        for (int i = 201; i < 212; ++i)
+            expected.push_back(i);
+        for (int i = 300; i < 320; ++i) {
+            list.AddTail(Element(i, std::make_unique<Counted>(alive)));
+            expected.push_back(i);
+        }
+        EXPECT_EQ(values(list), expected);
+        EXPECT_EQ(alive, 57);
+        EXPECT_TRUE(values(other).empty());
+
+        // Emptied one by one, the list is usable again.
+        while (!list.IsEmpty())
+            list.RemoveHead();
+        EXPECT_EQ(alive, 0);
+        list.AddTail(Element(7, std::make_unique<Counted>(alive)));
+        EXPECT_EQ(values(list), std::vector<int>{7});
+        other.AddTail(Element(8, std::make_unique<Counted>(alive)));
+    }
+    EXPECT_EQ(alive, 0) << "the destructors destroy what is left";
 }
