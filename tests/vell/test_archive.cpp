@@ -1,5 +1,6 @@
 // The archive's byte forms, its buffering and exceptions, the disk file and HexStringFile.
 #include <gtest/gtest.h>
+#include <cwchar>
 #include <string>
 #include <vector>
 #include "CArchive.h"
@@ -285,8 +286,7 @@ TEST(HexStringFile, FromHexString)
     EXPECT_EQ(FileBytes(decoded), many);
 }
 
-// The reader decodes what FromHexString decodes and refuses what it refuses, reading or checking the rest;
-// its length is right at every start and length of a text.
+// The reader decodes what FromHexString decodes and refuses what it refuses, reading or checking the rest.
 TEST(HexTextReader, DecodesAsFromHexStringDoes)
 {
     const wchar_t* const texts[] = {L"0a", L"F7F8FFFF00000000", L"", nullptr, L"0", L"0G", L" 1", L"+1",
@@ -297,7 +297,7 @@ TEST(HexTextReader, DecodesAsFromHexStringDoes)
         const bool ok = expected.FromHexString(text);
         for (const bool checkRest : {false, true}) {
             HexTextReader reader;
-            bool read = reader.Attach(text);
+            bool read = reader.Attach(text, text ? wcslen(text) : 0);
             Bytes bytes(static_cast<size_t>(reader.GetLength()));
             if (read && checkRest) {
                 read = reader.RestIsValid();
@@ -316,15 +316,15 @@ TEST(HexTextReader, DecodesAsFromHexStringDoes)
             }
         }
     }
-    const std::wstring digits(64, L'A');
-    for (size_t start = 0; start < 4; ++start) {
-        for (size_t length = 0; length + start <= 40; length += 2) {
-            std::wstring text = digits.substr(0, start + length);
-            HexTextReader reader;
-            ASSERT_TRUE(reader.Attach(text.c_str() + start));
-            EXPECT_EQ(reader.GetLength(), length / 2) << "start " << start << ", length " << length;
-        }
-    }
+    // The length is the caller's: a null within it is no digit.
+    const wchar_t withNull[] = L"0A\0" L"0B";
+    HexTextReader reader;
+    ASSERT_TRUE(reader.Attach(withNull, 4));
+    BYTE bytes[2];
+    EXPECT_THROW(reader.Read(bytes, 2), CFileException);
+    ASSERT_TRUE(reader.Attach(withNull, 2));
+    EXPECT_EQ(reader.Read(bytes, 2), 1u);
+    EXPECT_EQ(bytes[0], 0x0A);
 }
 
 TEST(HexStringFile, SeekBoundsAndFileOperations)

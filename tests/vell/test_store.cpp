@@ -228,7 +228,7 @@ TEST(StoreText, LongListsRoundTripThroughTheText)
     const CString text = store.WriteHexText();
     EXPECT_EQ(std::wstring(text.GetString(), text.GetLength()), golden);
     ActionStore read;
-    ASSERT_TRUE(read.ReadHexText(text));
+    ASSERT_TRUE(read.ReadHexText(text, text.GetLength()));
     EXPECT_EQ(ListHex(read.actions), golden);
     EXPECT_EQ(read.menuIdCounter, 141);
 }

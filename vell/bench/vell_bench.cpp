@@ -89,7 +89,7 @@ bool Measure(int actions, Figures& figures)
 
         start = Now();
         ActionStore target;
-        if (!target.ReadHexText(text))
+        if (!target.ReadHexText(text, text.GetLength()))
             return false;
         bestLoad = std::min(bestLoad, Now() - start);
         if (target.actions.GetCount() != actions)

@@ -75,13 +75,13 @@ private:
     bool m_held;
 };
 
-// Reads the list of a stored text into out, with the highest menu id read: false when the text or the
-// list is malformed or too large. The text is decoded as the archive reads it, and the characters after
-// the list are checked too, so that any text that is no hexadecimal digit pairs is refused.
-bool ReadStoredList(const wchar_t* text, ActionList& out, int& highest)
+// Reads the list of a stored text of that many characters into out, with the highest menu id read: false
+// when the text or the list is malformed or too large. The text is decoded as the archive reads it, and the
+// characters after the list are checked too, so that any text that is no hexadecimal digit pairs is refused.
+bool ReadStoredList(const wchar_t* text, size_t characters, ActionList& out, int& highest)
 {
     HexTextReader file;
-    if (!file.Attach(text))
+    if (!file.Attach(text, characters))
         return false;
     try {
         CArchive ar(&file, CArchive::load);
@@ -192,7 +192,7 @@ bool ActionStore::LoadActions(IQorVault* vault)
             loaded = true;
             return true;
         }
-        if (!ReadHexText(text))
+        if (!ReadHexText(text, text.length()))
             return false;
         // The counter belongs to the list just read: taken only with it, so that a failed load can
         // never make the next save skip the merge.
@@ -222,11 +222,11 @@ CString ActionStore::WriteHexText()
     return file.TakeText();
 }
 
-bool ActionStore::ReadHexText(const wchar_t* text)
+bool ActionStore::ReadHexText(const wchar_t* text, size_t characters)
 {
     ActionList fresh;
     int highest = 0;
-    if (!ReadStoredList(text, fresh, highest))
+    if (!ReadStoredList(text, characters, fresh, highest))
         return false;
     TakeList(fresh, highest);
     return true;
@@ -247,7 +247,7 @@ int ActionStore::MergeStoredActions(IQorDictionary* dictionary)
         // clients created since, and the first action in memory of each id is looked up.
         ActionList stored;
         int highestStored = 0;
-        if (!ReadStoredList(text, stored, highestStored))
+        if (!ReadStoredList(text, text.length(), stored, highestStored))
             return -1;
         ActionList existing, created;
         std::set<int> stillStored;

@@ -36,9 +36,10 @@ public:
     void SerializeActions(CArchive& ar);
     // The list as hexadecimal text of its archive. Raises CArchiveException or CFileException.
     CString WriteHexText();
-    // Reads the list from the hexadecimal text of an archive as SerializeActions does: false, with
-    // the list unchanged, when the text or the archive is malformed.
-    bool ReadHexText(const wchar_t* text);
+    // Reads the list from the hexadecimal text of an archive, of that many characters, as
+    // SerializeActions does: false, with the list unchanged, when the text or the archive is malformed
+    // (a null within the characters is no digit either).
+    bool ReadHexText(const wchar_t* text, size_t characters);
 
     ActionList actions;
     int menuIdCounter = FirstActionMenuCmdId;

@@ -1,4 +1,5 @@
-// HexDigits: the encoding of bytes as upper-case digit pairs, through a small buffer that stays in the cache.
+// HexDigits: the encoding of bytes as upper-case digit pairs, through a small buffer that stays in the cache, and
+// their decoding without a test per character.
 #include "store/HexDigits.h"
 #include <cstring>
 
@@ -16,6 +17,22 @@ struct DigitPairs {
 constexpr DigitPairs kDigitPairs;
 
 const size_t kChunkBytes = 1024;
+
+// Each character's digit value in the high half of a byte and in the low half, 0x100 for a character below
+// 128 that is no digit: a pair decodes to high | low without a test.
+struct DigitHalves {
+    unsigned high[128];
+    unsigned low[128];
+    constexpr DigitHalves() : high(), low()
+    {
+        for (int c = 0; c < 128; ++c) {
+            const int value = kHexDigitValues.value[c];
+            high[c] = value < 0 ? 0x100 : static_cast<unsigned>(value) << 4;
+            low[c] = value < 0 ? 0x100 : static_cast<unsigned>(value);
+        }
+    }
+};
+constexpr DigitHalves kDigitHalves;
 }
 
 void AppendHexDigits(CString& text, const BYTE* bytes, size_t count)
@@ -29,4 +46,20 @@ void AppendHexDigits(CString& text, const BYTE* bytes, size_t count)
         bytes += n;
         count -= n;
     }
+}
+
+bool DecodeHexDigits(const wchar_t* text, BYTE* bytes, size_t count)
+{
+    // The marks gather bits above the byte: 0x100 for a character below 128 that is no digit, 128 added
+    // to one of 128 and above. One gatherer, and a function the caller does not inline, so that on i686
+    // the loop keeps everything in registers.
+    unsigned marks = 0;
+    for (const BYTE* const end = bytes + count; bytes != end; ++bytes, text += 2) {
+        const unsigned high = text[0];
+        const unsigned low = text[1];
+        const unsigned pair = kDigitHalves.high[high & 127] | kDigitHalves.low[low & 127];
+        marks |= pair | ((high | low) + 128);
+        *bytes = static_cast<BYTE>(pair);
+    }
+    return marks <= 0xFF;
 }

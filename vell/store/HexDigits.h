@@ -1,4 +1,4 @@
-// HexDigits: the digit tables of the hexadecimal text of an archive, and its encoding into a text.
+// HexDigits: the digit tables of the hexadecimal text of an archive, its encoding into a text and its decoding.
 #pragma once
 #include <windows.h>
 #include "CString.h"
@@ -24,3 +24,7 @@ inline int HexDigit(wchar_t c)
 // Appends each byte as two upper-case hexadecimal digits, in order. The text should have room for them
 // (CString::Preallocate): it is filled once, without first being cleared.
 void AppendHexDigits(CString& text, const BYTE* bytes, size_t count);
+
+// Decodes count pairs of hexadecimal digits (either case) into bytes: false when a character is no digit,
+// in which case the bytes hold no meaning.
+bool DecodeHexDigits(const wchar_t* text, BYTE* bytes, size_t count);

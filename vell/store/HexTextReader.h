@@ -4,9 +4,10 @@
 
 class HexTextReader : public CFile {
 public:
-    // Reads the bytes of the text from its start; the text must outlive the reader. False for a null
-    // text and for an odd number of characters.
-    bool Attach(const wchar_t* text);
+    // Reads the bytes of the text of that many characters from its start; the text must outlive the
+    // reader. False for a null text and for an odd number of characters. The length is given, not
+    // counted: a stored list has millions of characters, and counting them is one more pass over them.
+    bool Attach(const wchar_t* text, size_t characters);
 
     // Decodes up to count bytes; CFileException(invalidFile) at a character that is not a
     // hexadecimal digit.
