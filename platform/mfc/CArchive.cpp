@@ -131,12 +131,12 @@ ULONGLONG CArchive::ReadLittleEndianSlowly(UINT size)
 CArchive& CArchive::operator<<(const CString& text)
 {
     RequireStoring();
-    *this << kByteEscape << kUnicodeTag;
     const DWORD length = static_cast<DWORD>(text.GetLength());
     if (length < kByteEscape) {
-        *this << static_cast<BYTE>(length);
+        // The common form: the tag and the one-byte length, as one little-endian word.
+        *this << static_cast<DWORD>(kByteEscape | kUnicodeTag << 8 | length << 24);
     } else {
-        *this << kByteEscape;
+        *this << kByteEscape << kUnicodeTag << kByteEscape;
         if (length < kUnicodeTag) {
             *this << static_cast<WORD>(length);
         } else {
@@ -178,7 +178,9 @@ CArchive& CArchive::operator>>(CString& text)
         break;
     }
     const UINT unitSize = wide ? 2 : 1;
-    if (length > GetBytesLeft() / unitSize || length > 0x7FFFFFFF / sizeof(wchar_t))
+    // A string within the buffered bytes is within the data: the file's length and position are asked
+    // only for a longer one.
+    if (length > (m_max - m_cur) / unitSize && (length > GetBytesLeft() / unitSize || length > 0x7FFFFFFF / sizeof(wchar_t)))
         ThrowArchive(CArchiveException::endOfFile);
     const UINT count = static_cast<UINT>(length);
     // Read into a string of its own: a read that fails leaves the text as it was.
