@@ -327,6 +327,33 @@ TEST(HexTextReader, DecodesAsFromHexStringDoes)
     EXPECT_EQ(bytes[0], 0x0A);
 }
 
+// A long text is decoded many characters at a time: each digit of either case decodes as FromHexString decodes
+// it, and a character that is no digit is refused wherever it stands.
+TEST(HexTextReader, LongTextsDecodeAndRefuseAtEveryPlace)
+{
+    const std::wstring digits = L"0123456789abcdefABCDEF";
+    std::wstring text;
+    for (size_t i = 0; i < 2 * 41; ++i)
+        text += digits[(i * 7) % digits.size()];
+    HexStringFile expected;
+    ASSERT_TRUE(expected.FromHexString(text.c_str()));
+    HexTextReader reader;
+    ASSERT_TRUE(reader.Attach(text.c_str(), text.size()));
+    Bytes bytes(41);
+    EXPECT_EQ(reader.Read(bytes.data(), 41), 41u);
+    EXPECT_EQ(bytes, FileBytes(expected));
+
+    const wchar_t nonDigits[] = {L'G', L'g', L' ', L'/', L':', L'@', L'`', L'\0', 0x0130, 0x0661, 0x8030, 0xFF10};
+    for (size_t at = 0; at < text.size(); ++at) {
+        for (const wchar_t c : nonDigits) {
+            std::wstring wrong = text;
+            wrong[at] = c;
+            ASSERT_TRUE(reader.Attach(wrong.c_str(), wrong.size()));
+            EXPECT_THROW(reader.Read(bytes.data(), 41), CFileException) << "character " << int(c) << " at " << at;
+        }
+    }
+}
+
 TEST(HexStringFile, SeekBoundsAndFileOperations)
 {
     HexStringFile file;

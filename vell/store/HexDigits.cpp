@@ -1,7 +1,8 @@
 // HexDigits: the encoding of bytes as upper-case digit pairs, through a small buffer that stays in the cache, and
-// their decoding without a test per character.
+// their decoding, sixteen characters at a time where the processor has SSE2.
 #include "store/HexDigits.h"
 #include <cstring>
+#include <emmintrin.h>
 
 namespace {
 // The two upper-case digits of each byte as one pair of UTF-16 units, the high digit first in memory.
@@ -48,11 +49,59 @@ void AppendHexDigits(CString& text, const BYTE* bytes, size_t count)
     }
 }
 
+namespace {
+
+// Whether the SSE2 instructions may be used: always on x86_64; on i686 when the processor has them.
+bool HasSse2()
+{
+#ifdef _WIN64
+    return true;
+#else
+    static const bool present = IsProcessorFeaturePresent(PF_XMMI64_INSTRUCTIONS_AVAILABLE) != FALSE;
+    return present;
+#endif
+}
+
+// The digit values of eight UTF-16 units, with all ones in valid for each unit that is a digit. The compares
+// are signed, so a unit of 0x8000 and above, being negative, is no digit either.
+__attribute__((target("sse2"))) __m128i DigitValues(__m128i units, __m128i& valid)
+{
+    const __m128i lower = _mm_or_si128(units, _mm_set1_epi16(0x20));  // 'A'-'F' become 'a'-'f'
+    const __m128i isDigit = _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16('0' - 1)),
+                                          _mm_cmplt_epi16(units, _mm_set1_epi16('9' + 1)));
+    const __m128i isLetter = _mm_and_si128(_mm_cmpgt_epi16(lower, _mm_set1_epi16('a' - 1)),
+                                           _mm_cmplt_epi16(lower, _mm_set1_epi16('f' + 1)));
+    valid = _mm_or_si128(isDigit, isLetter);
+    return _mm_or_si128(_mm_and_si128(isDigit, _mm_sub_epi16(units, _mm_set1_epi16('0'))),
+                        _mm_and_si128(isLetter, _mm_sub_epi16(lower, _mm_set1_epi16('a' - 10))));
+}
+
+// Decodes the pairs eight at a time, moving the text, the bytes and the count past them; stops before fewer
+// than eight remain. False at a block with a character that is no digit.
+__attribute__((target("sse2"))) bool DecodeBlocks(const wchar_t*& text, BYTE*& bytes, size_t& count)
+{
+    const __m128i weights = _mm_set_epi16(1, 16, 1, 16, 1, 16, 1, 16);  // the high digit comes first
+    for (; count >= 8; count -= 8, text += 16, bytes += 8) {
+        __m128i validFirst, validSecond;
+        const __m128i first = DigitValues(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text)), validFirst);
+        const __m128i second = DigitValues(_mm_loadu_si128(reinterpret_cast<const __m128i*>(text + 8)), validSecond);
+        if (_mm_movemask_epi8(_mm_and_si128(validFirst, validSecond)) != 0xFFFF)
+            return false;
+        // Each pair of units becomes high * 16 + low in 32 bits, then the eight values are packed into bytes.
+        const __m128i values = _mm_packs_epi32(_mm_madd_epi16(first, weights), _mm_madd_epi16(second, weights));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(bytes), _mm_packus_epi16(values, values));
+    }
+    return true;
+}
+
+}  // namespace
+
 bool DecodeHexDigits(const wchar_t* text, BYTE* bytes, size_t count)
 {
-    // The marks gather bits above the byte: 0x100 for a character below 128 that is no digit, 128 added
-    // to one of 128 and above. One gatherer, and a function the caller does not inline, so that on i686
-    // the loop keeps everything in registers.
+    if (HasSse2() && !DecodeBlocks(text, bytes, count))
+        return false;
+    // The rest one pair at a time. The marks gather bits above the byte: 0x100 for a character below 128
+    // that is no digit, 128 added to one of 128 and above.
     unsigned marks = 0;
     for (const BYTE* const end = bytes + count; bytes != end; ++bytes, text += 2) {
         const unsigned high = text[0];
