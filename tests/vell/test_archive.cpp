@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "CArchive.h"
+#include "store/HexDigits.h"
 #include "store/HexStringFile.h"
 #include "store/HexTextReader.h"
 
@@ -350,6 +351,28 @@ TEST(HexTextReader, LongTextsDecodeAndRefuseAtEveryPlace)
             wrong[at] = c;
             ASSERT_TRUE(reader.Attach(wrong.c_str(), wrong.size()));
             EXPECT_THROW(reader.Read(bytes.data(), 41), CFileException) << "character " << int(c) << " at " << at;
+        }
+    }
+}
+
+// Every byte value encodes as its two upper-case digits, in blocks and in the rest of any length.
+TEST(HexDigits, EveryByteEncodesAsTwoUpperCaseDigits)
+{
+    Bytes bytes;
+    std::wstring expected;
+    for (int i = 0; i < 3 * 256 + 5; ++i) {
+        const BYTE b = static_cast<BYTE>(i * 7 + i / 256);
+        bytes.push_back(b);
+        wchar_t pair[3];
+        swprintf(pair, 3, L"%02X", b);
+        expected += pair;
+    }
+    for (size_t start = 0; start < 17; ++start) {
+        for (const size_t count : {size_t(0), size_t(1), size_t(15), size_t(16), size_t(17), size_t(33), bytes.size() - start}) {
+            CString text;
+            AppendHexDigits(text, bytes.data() + start, count);
+            ASSERT_EQ(std::wstring(text.GetString(), text.GetLength()), expected.substr(2 * start, 2 * count))
+                << "start " << start << ", count " << count;
         }
     }
 }

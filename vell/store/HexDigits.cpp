@@ -1,5 +1,5 @@
 // HexDigits: the encoding of bytes as upper-case digit pairs, through a small buffer that stays in the cache, and
-// their decoding, sixteen characters at a time where the processor has SSE2.
+// their decoding; both many at a time where the processor has SSE2.
 #include "store/HexDigits.h"
 #include <cstring>
 #include <emmintrin.h>
@@ -34,22 +34,6 @@ struct DigitHalves {
     }
 };
 constexpr DigitHalves kDigitHalves;
-}
-
-void AppendHexDigits(CString& text, const BYTE* bytes, size_t count)
-{
-    wchar_t chunk[2 * kChunkBytes];
-    while (count) {
-        const size_t n = count < kChunkBytes ? count : kChunkBytes;
-        for (size_t i = 0; i < n; ++i)
-            memcpy(chunk + 2 * i, &kDigitPairs.pair[bytes[i]], sizeof(DWORD));
-        text.Append(chunk, static_cast<int>(2 * n));
-        bytes += n;
-        count -= n;
-    }
-}
-
-namespace {
 
 // Whether the SSE2 instructions may be used: always on x86_64; on i686 when the processor has them.
 bool HasSse2()
@@ -94,7 +78,51 @@ __attribute__((target("sse2"))) bool DecodeBlocks(const wchar_t*& text, BYTE*& b
     return true;
 }
 
+// Encodes the bytes sixteen at a time into upper-case digit pairs, moving the bytes, the text and the count past
+// them; stops before fewer than sixteen remain.
+__attribute__((target("sse2"))) void EncodeBlocks(const BYTE*& bytes, wchar_t*& text, size_t& count)
+{
+    const __m128i nibble = _mm_set1_epi8(0x0F);
+    const __m128i zero = _mm_setzero_si128();
+    for (; count >= 16; count -= 16, bytes += 16, text += 32) {
+        const __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+        const __m128i high = _mm_and_si128(_mm_srli_epi16(in, 4), nibble);
+        const __m128i low = _mm_and_si128(in, nibble);
+        // The digits of bytes 0-7 and of bytes 8-15, each high before low; a value above 9 takes 'A' - '0' - 10
+        // more.
+        __m128i digits[2] = {_mm_unpacklo_epi8(high, low), _mm_unpackhi_epi8(high, low)};
+        for (int half = 0; half < 2; ++half) {
+            const __m128i values = digits[half];
+            const __m128i letters = _mm_and_si128(_mm_cmpgt_epi8(values, _mm_set1_epi8(9)), _mm_set1_epi8('A' - '0' - 10));
+            const __m128i characters = _mm_add_epi8(_mm_add_epi8(values, _mm_set1_epi8('0')), letters);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(text + 16 * half), _mm_unpacklo_epi8(characters, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(text + 16 * half + 8), _mm_unpackhi_epi8(characters, zero));
+        }
+    }
+}
+
+// Encodes count bytes into 2 * count characters.
+void EncodeHexDigits(const BYTE* bytes, size_t count, wchar_t* text)
+{
+    if (HasSse2())
+        EncodeBlocks(bytes, text, count);
+    for (size_t i = 0; i < count; ++i)
+        memcpy(text + 2 * i, &kDigitPairs.pair[bytes[i]], sizeof(DWORD));
+}
+
 }  // namespace
+
+void AppendHexDigits(CString& text, const BYTE* bytes, size_t count)
+{
+    wchar_t chunk[2 * kChunkBytes];
+    while (count) {
+        const size_t n = count < kChunkBytes ? count : kChunkBytes;
+        EncodeHexDigits(bytes, n, chunk);
+        text.Append(chunk, static_cast<int>(2 * n));
+        bytes += n;
+        count -= n;
+    }
+}
 
 bool DecodeHexDigits(const wchar_t* text, BYTE* bytes, size_t count)
 {
