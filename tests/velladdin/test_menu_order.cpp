@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "AddInDescription.h"
 #include "addin/CVellAddIn.h"
 #include "addin/MenuOrder.h"
 
@@ -52,5 +51,5 @@ TEST(MenuOrder, CompareMenuOrder)
     };
     for (const Case& c : cases)
         EXPECT_EQ(CompareMenuOrder(c.a, c.b), c.aFirst) << c.reason;
-    EXPECT_EQ(AddInVersionText(), L"Version 2018, SP1, Build 65");
+    EXPECT_EQ(FormatAddInVersion(), L"Version 2018, SP1, Build 65");
 }

@@ -1,6 +1,5 @@
 // CVellAddIn: what the add-in tells the host and the menu commands and hooks it registers.
 #include "addin/CVellAddIn.h"
-#include "AddInDescription.h"
 #include "AfxModuleState.h"
 #include "CAtlModule.h"
 #include "ComBoundary.h"
@@ -61,7 +60,7 @@ HRESULT CVellAddIn::Describe(QorAddInInfo* info, IQorVault* vault, IQorCommandRe
 {
     if (!info)
         return E_POINTER;
-    const HRESULT described = DescribeAddInTo(*info, L"Vell", AddInVersionText());
+    const HRESULT described = DescribeAddInTo(*info, L"Vell", FormatAddInVersion());
     if (FAILED(described))
         return described;
     if (!registrar)

@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 #include <string>
+#include "AddInDescription.h"
 #include "admin/AdministrationDialog.h"
 #include "store/ActionStore.h"
 #include "CComCoClass.h"
@@ -60,3 +61,8 @@ private:
     bool m_busy = false;  // a HandleCommand is running
 };
 
+// The description text of the add-in: "Version 2018, SP1, Build 65".
+inline std::wstring FormatAddInVersion()
+{
+    return AddInVersionText();
+}
