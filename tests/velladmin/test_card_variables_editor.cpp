@@ -215,6 +215,8 @@ TEST(CardVariablesEditor, TheConfigurationLines)
     } cases[] = {
         {"blank and empty lines are dropped, the others trimmed", {}, L"Default\r\n\r\n  \r\n Large ", true, L"",
          L"Default;Large;"},
+        {"a carriage return or a line feed alone also ends a name", {}, L"Default\nLarge\rSmall", true, L"",
+         L"Default;Large;Small;"},
         {"the stored lines are shown joined and kept", {L"Default", L"Large"}, nullptr, true, L"Default\r\nLarge",
          L"Default;Large;"},
         {"an empty text stores no configuration", {L"Default"}, L"", true, L"Default", L""},

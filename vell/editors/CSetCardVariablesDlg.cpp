@@ -249,14 +249,15 @@ bool CSetCardVariablesDlg::CheckAndStore()
 
     m_configurations.RemoveAll();
     const std::wstring lines(GetDlgItemText(IDC_CARD_CONFIGURATIONS).GetString());
+    // Every carriage return and every line feed ends a name, also one alone in pasted text.
     for (size_t start = 0; start <= lines.size();) {
-        size_t end = lines.find(L"\r\n", start);
+        size_t end = lines.find_first_of(L"\r\n", start);
         if (end == std::wstring::npos)
             end = lines.size();
         const CString line = Trimmed(lines.substr(start, end - start).c_str());
         if (!line.IsEmpty())
             m_configurations.AddTail(line);
-        start = end + 2;
+        start = end + 1;
     }
     return true;
 }
