@@ -177,6 +177,26 @@ TEST(ConditionDialogs, AFailingWorkflowListingShowsTheVaultsDescriptionAndCancel
     EXPECT_EQ(dialog.m_radio, 1);
 }
 
+TEST(ConditionDialogs, AFailingEndTestEndsTheWorkflowWalkWithoutAMessage)
+{
+    AdminDialogFixture fixture;
+    const long workflow = fixture.host.Model().AddWorkflow(L"WF");
+    fixture.host.Model().AddState(workflow, L"Draft");
+    fixture.host.FailNext(L"IQorPosition::IsNull", E_FAIL);
+    CStateCondDlg dialog(L"p", 3, true, fixture.host.Vault().Get(), nullptr);
+    MessageBoxAnswers boxes;
+    DialogDriver driver;
+    std::vector<std::wstring> entries;
+    driver.Then([&](HWND conditions) {
+        entries = DialogDriver::ComboEntries(conditions, IDC_COND_CHOICE);
+        DialogDriver::Press(conditions, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(boxes.Shown().empty());
+    EXPECT_TRUE(entries.empty()) << "the walk ended at the failed end test";
+    EXPECT_EQ(dialog.m_stateId, -1) << "nothing selected";
+}
+
 TEST(ConditionDialogs, TheCheckOutAndAddDialogs)
 {
     AdminDialogFixture fixture;

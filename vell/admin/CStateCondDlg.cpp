@@ -7,16 +7,7 @@
 #include "ComFailure.h"
 #include "MessageBoxSeam.h"
 
-
 namespace {
-// True while the position is not at its end; a failing answer raises.
-bool HasMore(IQorPosition* position)
-{
-    VARIANT_BOOL atEnd = VARIANT_TRUE;
-    ThrowIfFailed(position->IsNull(&atEnd));
-    return atEnd == VARIANT_FALSE;
-}
-
 CString Text(const _bstr_t& text)
 {
     return CString(text.length() ? static_cast<const wchar_t*>(text) : L"");
@@ -38,7 +29,7 @@ CString CStateCondDlg::ListStates()
     CString chosen;
     ComPtr<IQorPosition> workflowPosition;
     ThrowIfFailed(workflows->GetFirstWorkflowPosition(&workflowPosition));
-    while (workflowPosition && HasMore(workflowPosition.Get())) {
+    while (!PositionAtEnd(workflowPosition.Get())) {
         ComPtr<IQorWorkflow> workflow;
         ThrowIfFailed(workflows->GetNextWorkflow(workflowPosition.Get(), &workflow));
         if (!workflow)
@@ -47,7 +38,7 @@ CString CStateCondDlg::ListStates()
         ThrowIfFailed(workflow->GetName(workflowName.GetAddress()));
         ComPtr<IQorPosition> statePosition;
         ThrowIfFailed(workflow->GetFirstStatePosition(&statePosition));
-        while (statePosition && HasMore(statePosition.Get())) {
+        while (!PositionAtEnd(statePosition.Get())) {
             ComPtr<IQorWorkflowState> state;
             ThrowIfFailed(workflow->GetNextState(statePosition.Get(), &state));
             if (!state)
