@@ -115,12 +115,7 @@ BOOL CConversionSettingsPageDlg::OnInitDialog()
     FillFormatList();
 
     RegisterPathPlaceholders(m_pathEdit);
-    try {
-        ListVaultVariableNames(m_vault.Get(), m_variableNames);
-    } catch (const _com_error&) {
-        // A vault without its variable manager offers no variables; the placeholders still work.
-        m_variableNames.clear();
-    }
+    m_variableNames = OfferedVariableNames(m_vault.Get());
     RegisterVariablePatterns(m_pathEdit, m_variableNames);
     m_pathEdit.mvRegisterCallback(this);
 

@@ -43,12 +43,7 @@ BOOL COutputFileDetailsPageDlg::OnInitDialog()
     gvPushDefaultFile(L"DVTaskAddIn");
     mbInitStrWnd(m_hWnd, L"OutputFileDetailsPageDlg", true, L"", L"", L"");
     gvPopDefaultFile();
-    try {
-        ListVaultVariableNames(m_vault.Get(), m_variableNames);
-    } catch (const _com_error&) {
-        // A vault without its variable manager offers no variables; the placeholders still work.
-        m_variableNames.clear();
-    }
+    m_variableNames = OfferedVariableNames(m_vault.Get());
     RegisterPathPlaceholders(m_primaryEdit);
     m_primaryEdit.mvRegisterCallback(this);
     m_primaryEdit.mvSetText(DefaultOutputPath);

@@ -1,11 +1,13 @@
-// RegisterPathPlaceholders, RegisterVariablePatterns, ReplaceVaultRootPrefix and MakeOutputPathExample on a
-// Markedit pattern edit.
+// OfferedVariableNames, RegisterPathPlaceholders, RegisterVariablePatterns, ReplaceVaultRootPrefix and
+// MakeOutputPathExample on a Markedit pattern edit.
 #include "setup/PathPatterns.h"
+#include <comdef.h>
 #include "ComOwners.h"
 #include "Markedit.h"
 #include "cad/AddInText.h"
 #include "run/OutputPathExample.h"
 #include "run/PathPlaceholders.h"
+#include "run/UsedVariables.h"
 #include "run/VaultRootPrefix.h"
 #include "setup/CConversionSettingsPageDlg.h"
 #include "setup/VarMenuHelper.h"
@@ -16,6 +18,17 @@ void RegisterPathPlaceholders(Blob& edit)
         const std::wstring caption = AddInText(placeholder.captionId, placeholder.caption);
         edit.mvAddPattern(placeholder.placeholder, false, caption.c_str(), nullptr, caption.c_str());
     }
+}
+
+std::vector<std::wstring> OfferedVariableNames(IQorVault* vault)
+{
+    std::vector<std::wstring> names;
+    try {
+        ListVaultVariableNames(vault, names);
+    } catch (const _com_error&) {
+        names.clear();
+    }
+    return names;
 }
 
 void RegisterVariablePatterns(Blob& edit, const std::vector<std::wstring>& names)

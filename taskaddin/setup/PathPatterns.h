@@ -12,6 +12,9 @@ class CConversionSettingsPageDlg;
 // Registers the nine placeholders in their table order, each highlighted and offered in the insert menu under
 // its caption.
 void RegisterPathPlaceholders(Blob& edit);
+// The vault's variable names offered in the insert menu: none when the vault cannot list them (a vault
+// without its variable manager still offers the placeholders).
+std::vector<std::wstring> OfferedVariableNames(IQorVault* vault);
 // Registers "%" + name + "%" for every name, in list order, as a variable marker in the insert menu under
 // "Variables", grouped by initial.
 void RegisterVariablePatterns(Blob& edit, const std::vector<std::wstring>& names);

@@ -14,29 +14,30 @@ const int ButtonHeight = 24;
 const int FrameWidth = 560;
 const int FrameHeight = 420;
 
-void RegisterFrameClass(WNDPROC procedure)
-{
-    static const bool registered = [procedure] {
-        INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_TAB_CLASSES};
-        InitCommonControlsEx(&controls);
-        WNDCLASSEXW windowClass = {};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = procedure;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = FrameClass;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
-    (void)registered;
-}
-
 } // namespace
+
+void RegisterFrameClass(const wchar_t* name, WNDPROC procedure)
+{
+    WNDCLASSEXW known = {};
+    known.cbSize = sizeof(known);
+    if (GetClassInfoExW(GetModuleHandleW(nullptr), name, &known))
+        return;
+    INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_TAB_CLASSES};
+    InitCommonControlsEx(&controls);
+    WNDCLASSEXW windowClass = {};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = name;
+    RegisterClassExW(&windowClass);
+}
 
 HostFrame::HostFrame(const std::wstring& title, Closer closer, Handler handler)
     : m_closer(std::move(closer)), m_handler(std::move(handler))
 {
-    RegisterFrameClass(FrameProc);
+    RegisterFrameClass(FrameClass, FrameProc);
     m_window = CreateWindowExW(WS_EX_DLGMODALFRAME, FrameClass, title.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU,
                                CW_USEDEFAULT, CW_USEDEFAULT, FrameWidth, FrameHeight, nullptr, nullptr,
                                GetModuleHandleW(nullptr), nullptr);

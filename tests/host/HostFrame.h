@@ -7,6 +7,10 @@
 
 namespace testhost {
 
+// Registers the window class of a frame of the test host once (with the common tab controls it may hold):
+// the button-face background, the arrow cursor and the given procedure.
+void RegisterFrameClass(const wchar_t* name, WNDPROC procedure);
+
 class HostFrame {
 public:
     // Called with "OK" or "Cancel" when the user clicks that button, and with "Cancel" for the close box.

@@ -1,5 +1,6 @@
 // TaskDetailsFrame: the frame window with its caption, the details command and the page's layout.
 #include "TaskDetailsFrame.h"
+#include "HostFrame.h"
 
 namespace testhost {
 
@@ -11,27 +12,12 @@ const int CaptionHeight = 18;
 const int FrameWidth = 560;
 const int FrameHeight = 320;
 
-void RegisterFrameClass()
-{
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass = {};
-        windowClass.cbSize = sizeof(windowClass);
-        windowClass.lpfnWndProc = DefWindowProcW;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        windowClass.lpszClassName = FrameClass;
-        return RegisterClassExW(&windowClass) != 0;
-    }();
-    (void)registered;
-}
-
 } // namespace
 
 TaskDetailsFrame::TaskDetailsFrame(TestHost& host, HostedAddIn& addIn, TaskRecord& instance)
     : m_host(host), m_addIn(addIn), m_instance(instance)
 {
-    RegisterFrameClass();
+    RegisterFrameClass(FrameClass, DefWindowProcW);
     m_frame = CreateWindowExW(WS_EX_DLGMODALFRAME, FrameClass, instance.name.c_str(), WS_POPUP | WS_CAPTION | WS_SYSMENU,
                               CW_USEDEFAULT, CW_USEDEFAULT, FrameWidth, FrameHeight, nullptr, nullptr,
                               GetModuleHandleW(nullptr), nullptr);
