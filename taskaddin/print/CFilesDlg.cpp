@@ -41,7 +41,7 @@ BOOL CFilesDlg::OnInitDialog()
     // The default folder shows with the next load of the controls, at the end of LoadSettings.
     ScopedBstr name;
     m_properties->GetName(name.put());
-    m_logFolder = (L"\\" + AddInText(135, L"Logs") + L"\\" + TextOf(name.get())).c_str();
+    m_logFolder = DefaultLogFolder(TextOf(name.get())).c_str();
     return TRUE;
 }
 

@@ -60,7 +60,7 @@ BOOL COutputFileDetailsPageDlg::OnInitDialog()
     ScopedBstr name;
     if (m_properties)
         m_properties->GetName(name.put());
-    SetDlgItemText(IDC_OUTPUT_LOG_FOLDER, (L"\\" + AddInText(135, L"Logs") + L"\\" + name.Text()).c_str());
+    SetDlgItemText(IDC_OUTPUT_LOG_FOLDER, DefaultLogFolder(name.Text()).c_str());
     SelectReplace(true);
     Check(IDC_OUTPUT_PROMPT, true);
     RefreshPaths();

@@ -1,9 +1,11 @@
-// BrowseVaultLogFolder: the browse, the vault's error texts and the root-relative form of the chosen folder.
+// DefaultLogFolder, and BrowseVaultLogFolder: the browse, the vault's error texts and the root-relative form of the
+// chosen folder.
 #include "setup/LogFolderBrowse.h"
 #include <wrl/client.h>
 #include "AfxMessageBox.h"
 #include "ComOwners.h"
 #include "VaultErrorText.h"
+#include "cad/AddInText.h"
 #include "run/VaultRelativeFolder.h"
 
 namespace {
@@ -18,6 +20,11 @@ bool Failed(HRESULT hr)
 }
 
 }  // namespace
+
+std::wstring DefaultLogFolder(const std::wstring& taskName)
+{
+    return L"\\" + AddInText(135, L"Logs") + L"\\" + taskName;
+}
 
 bool BrowseVaultLogFolder(IQorVault* vault, HWND window, const std::wstring& caption, std::wstring& folder)
 {

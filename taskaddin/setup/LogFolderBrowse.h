@@ -1,9 +1,13 @@
-// BrowseVaultLogFolder: the vault's folder browse of a task's error-log folder, which the task values hold relative
-// to the vault's root.
+// DefaultLogFolder and BrowseVaultLogFolder: a task's error-log folder, which the task values hold relative to
+// the vault's root, by default and as browsed in the vault.
 #pragma once
 #include <windows.h>
 #include <string>
 #include "QorHost.h"
+
+// The folder a new task's error logs go to: "\" + "Logs" (text 135) + "\" + the task's name, relative to the
+// vault's root.
+std::wstring DefaultLogFolder(const std::wstring& taskName);
 
 // Lets the user pick a folder of the vault with the caption; true, with `folder` the chosen folder relative to
 // the vault's root ("\Logs\" for <root>\Logs, see VaultRelativeFolder), when one inside the root was chosen.
